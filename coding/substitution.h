@@ -1,0 +1,22 @@
+// Code and Decode: substitution of the text through the alphabet pair.
+#pragma once
+
+#include "boxes.h"
+
+#include <QString>
+#include <QStringView>
+
+// The most UTF-16 units of text that Code and Decode take.
+inline constexpr qsizetype max_text_length = 1000;
+extern const QStringView text_too_long_message;
+
+// Lower-cases unit by unit (a surrogate pair as one character), so the length never changes.
+QString lower_case(QStringView text);
+
+// Every character of text found at positions j1 < j2 < ... of search brings emit's
+// characters at those positions; a character found nowhere passes through.
+// search and emit must have the same length.
+QString substitute(QStringView text, QStringView search, QStringView emit);
+
+void encode_text(Boxes &boxes);
+void decode_text(Boxes &boxes);
