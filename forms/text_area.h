@@ -1,0 +1,47 @@
+// The multi-line text box of the forms layer.
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace forms {
+
+// A multi-line text box whose text comes back exactly as it was put in or typed.
+// QTextDocument keeps no line break of its own: it turns "\r\n", "\r", "\n", U+2029
+// and its frame marks U+FDD0/U+FDD1 alike into block boundaries, and
+// QPlainTextEdit::toPlainText() turns a no-break space into a blank. So each block
+// records the break that ended it, text() joins the raw block texts with those breaks,
+// and a break typed with Enter (or Shift+Enter) is "\n".
+class TextArea : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    // As in the forms runtime: without a horizontal scroll bar, lines wrap at the
+    // box's right edge; with one, they never wrap.
+    enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+    explicit TextArea(QWidget *parent = nullptr);
+
+    QString text() const;
+    // Replaces the whole text; runs no handler of the program and leaves the undo
+    // history empty.
+    void setText(const QString &text);
+
+    void setScrollBars(ScrollBars bars);
+    ScrollBars scrollBars() const { return bars; }
+
+    // Read-only as the runtime's locked box: the caret can still be placed and the
+    // text selected and copied, but typing changes nothing.
+    void setLocked(bool locked);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void insertWithBreaks(QTextCursor &cursor, QStringView text);
+
+    ScrollBars bars = ScrollBars::None;
+};
+
+} // namespace forms
