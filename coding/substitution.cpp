@@ -1,0 +1,111 @@
+#include "substitution.h"
+
+#include "alphabets.h"
+
+#include <algorithm>
+
+const QStringView text_too_long_message =
+        u"The text is longer than 1000 characters: Code and Decode take at most 1000.";
+
+QString lower_case(QStringView text)
+{
+    const qsizetype n = text.size();
+    QString result(n, Qt::Uninitialized);
+    const char16_t *in = text.utf16();
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = in[i];
+        if (QChar::isHighSurrogate(unit) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(unit, in[i + 1]));
+            // A pair may only become another pair, or the length would change.
+            if (QChar::requiresSurrogates(lower)) {
+                out[i] = QChar::highSurrogate(lower);
+                out[i + 1] = QChar::lowSurrogate(lower);
+            } else {
+                out[i] = unit;
+                out[i + 1] = in[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        // Lone surrogates are left to themselves by QChar::toLower; a unit whose
+        // lower-case form would need two units keeps its own.
+        const char32_t lower = QChar::toLower(char32_t(unit));
+        out[i] = QChar::requiresSurrogates(lower) ? unit : char16_t(lower);
+    }
+    return result;
+}
+
+namespace {
+// The scan compares every position, as the rule asks, but a block at a time without a
+// branch, so that the compiler can vectorise it; only a block that holds a match is
+// walked again to append its characters in position order.
+constexpr qsizetype scan_block = 64;
+
+bool block_holds(const char16_t *search, qsizetype count, char16_t c)
+{
+    unsigned found = 0;
+    for (qsizetype j = 0; j < count; ++j)
+        found |= unsigned(search[j] == c);
+    return found != 0;
+}
+} // namespace
+
+QString substitute(QStringView text, QStringView search, QStringView output)
+{
+    Q_ASSERT_X(search.size() == output.size(), "substitute", "the alphabets differ in length");
+    const qsizetype m = std::min(search.size(), output.size());
+    const char16_t *s = search.utf16();
+    const char16_t *e = output.utf16();
+
+    QString result;
+    result.reserve(text.size());
+    for (const QChar unit : text) {
+        const char16_t c = unit.unicode();
+        bool matched = false;
+        for (qsizetype start = 0; start < m; start += scan_block) {
+            const qsizetype count = std::min(scan_block, m - start);
+            if (!block_holds(s + start, count, c))
+                continue;
+            for (qsizetype j = start; j < start + count; ++j) {
+                if (s[j] == c)
+                    result.append(QChar(e[j]));
+            }
+            matched = true;
+        }
+        if (!matched)
+            result.append(QChar(c));
+    }
+    return result;
+}
+
+namespace {
+void substitute_text(Boxes &boxes, Boxes::Box searchBox, Boxes::Box emitBox)
+{
+    if (!check_alphabet_lengths(boxes))
+        return;
+    const QString text = boxes.text(Boxes::Text1);
+    // Lower-casing keeps the length, so the original text is measured before any write
+    // and a refused text is left exactly as the user typed it.
+    if (text.size() > max_text_length) {
+        boxes.inform(text_too_long_message.toString());
+        return;
+    }
+    const QString lowered = lower_case(text);
+    boxes.setText(Boxes::Text1, lowered);
+    const QString search = boxes.text(searchBox);
+    const QString output = boxes.text(emitBox);
+    boxes.setText(Boxes::Text1, QString());
+    boxes.setText(Boxes::Text1, substitute(lowered, search, output));
+}
+} // namespace
+
+void encode_text(Boxes &boxes)
+{
+    substitute_text(boxes, Boxes::alpha, Boxes::code);
+}
+
+void decode_text(Boxes &boxes)
+{
+    substitute_text(boxes, Boxes::code, Boxes::alpha);
+}
