@@ -487,7 +487,7 @@ IconPixels drawIconPixels()
                 px[std::size_t(y)][std::size_t(x)] = lit <= shaded ? Cyan : Navy;
         }
     }
-    drawFolder(px, 4, 4, 15, 12, 6);                 // the large folder, upper left
+    drawFolder(px, 3, 4, 16, 14, 6);                 // the large folder, upper left
     for (int x : {4, 13, 22})                        // three small folders along the bottom
         drawFolder(px, x, 21, 6, 6, 3);
     // Division sign at the upper right: a bar between two dots, shaded dark red.
