@@ -196,6 +196,7 @@ void drawSplotches(QImage &image)
 {
     const Noise noise(0x5eed2002u);
     const Noise shade(0x5eed2003u);
+    const Noise reach(0x5eed2004u);
     for (int y = splotchBounds.top(); y <= splotchBounds.bottom(); ++y) {
         for (int x = splotchBounds.left(); x <= splotchBounds.right(); ++x) {
             if (panel.contains(x, y))
@@ -207,8 +208,10 @@ void drawSplotches(QImage &image)
                             : y > panel.bottom() ? double(y - panel.bottom()) / (splotchBounds.bottom() - panel.bottom())
                                                  : 0.0;
             const double outward = std::max(ux, uy);
-            const double threshold = 0.22 + 0.42 * outward * outward;
-            if (noise.fractal(x / 9.0, y / 9.0) <= threshold)
+            // Broad swells let some splotches spill out to the bounds while others fall short.
+            const double swell = reach.fractal(x / 45.0, y / 45.0) - 0.5;
+            const double threshold = 0.22 + 0.45 * outward * outward - 0.35 * swell * outward;
+            if (noise.fractal(x / 7.0, y / 7.0) <= threshold)
                 continue;
             const double tone = (shade.fractal(x / 5.0, y / 5.0) - 0.5) * 10.0;
             image.setPixelColor(x, y, QColor(clampByte(splotchBlue.red() + tone * 0.6),
