@@ -76,7 +76,7 @@ void FixedWindow::centreOnScreen()
     if (!onScreen)
         return;
     QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(onScreen->geometry().center());
+    frame.moveCenter(onScreen->availableGeometry().center());
     move(frame.topLeft());
 }
 

@@ -1,7 +1,9 @@
 #include "forms.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace forms {
@@ -29,20 +31,33 @@ QColor colour(quint32 stored)
     }
 }
 
-void setForeColour(QWidget *control, const QColor &colour)
+namespace {
+
+// A text box draws its text and ground in the Text and Base roles, a label in WindowText
+// and Window; setting only its own roles keeps a box's scroll bars in the system colours.
+bool isTextBox(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control)
+           || qobject_cast<const QPlainTextEdit *>(control);
+}
+
+void setRole(QWidget *control, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(role, colour);
     control->setPalette(palette);
+}
+
+} // namespace
+
+void setForeColour(QWidget *control, const QColor &colour)
+{
+    setRole(control, isTextBox(control) ? QPalette::Text : QPalette::WindowText, colour);
 }
 
 void setBackColour(QWidget *control, const QColor &colour)
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
-    control->setPalette(palette);
+    setRole(control, isTextBox(control) ? QPalette::Base : QPalette::Window, colour);
 }
 
 } // namespace forms

@@ -1,0 +1,71 @@
+// Form1, the main window, where the user works: the text area Text1, the alphabet boxes
+// alpha and code, six label buttons over the faces painted into the window's picture, and
+// the File, Actions and Help menus.
+//
+// A command flows: a label button (its mouseDown and mouseUp show and take away the
+// pressed look, then its clicked) or a menu item -> its operation -> the rules in coding/,
+// which read and write the three boxes through Boxes -> the boxes show the result. The
+// window keeps no state of its own beyond what its controls show.
+#pragma once
+
+#include "boxes.h"
+#include "fixed_window.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace forms {
+class LabelButton;
+class TextArea;
+class TextBox;
+} // namespace forms
+
+class MainWindow : public forms::FixedWindow, public Boxes
+{
+    Q_OBJECT
+
+public:
+    // Builds the window as laid out and runs its Load: the default alphabets are in
+    // place before the window is first shown.
+    MainWindow();
+
+    QString text(Box box) const override;
+    void setText(Box box, const QString &text) override;
+    void inform(const QString &message) override;
+
+    void clear_text();
+
+private:
+    void createControls();
+    void stackControls();
+    void createMenus();
+    void bindCommands();
+    void bindPressedLook();
+    void followFocus(QWidget *old, QWidget *now);
+
+    // Front to back, as the window stacks them.
+    forms::TextBox *alpha = nullptr;
+    forms::TextBox *code = nullptr;
+    forms::TextArea *Text1 = nullptr;
+    forms::LabelButton *about_button = nullptr;
+    forms::LabelButton *clear_button = nullptr;
+    forms::LabelButton *random_button = nullptr;
+    forms::LabelButton *decode_button = nullptr;
+    forms::LabelButton *exit_button = nullptr;
+    forms::LabelButton *code_button = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+
+    QMenu *fmnu = nullptr;
+    QAction *fx = nullptr;
+    QMenu *amnu = nullptr;
+    QAction *sa = nullptr;
+    QAction *cmnu = nullptr;
+    QMenu *hmnu = nullptr;
+    QAction *ha = nullptr;
+
+    // The box of this window that last held the focus: the equal-length test runs when
+    // the focus moves on from alpha or code to another control of this window.
+    QWidget *focusedControl = nullptr;
+};
