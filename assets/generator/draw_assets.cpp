@@ -190,6 +190,17 @@ void drawGround(QImage &image)
     }
 }
 
+// How far a coordinate lies beyond the panel's span [low, high], as a share of the way out
+// to the splotches' bounds [outerLow, outerHigh].
+double outwardShare(int v, int low, int high, int outerLow, int outerHigh)
+{
+    if (v < low)
+        return double(low - v) / (low - outerLow);
+    if (v > high)
+        return double(v - high) / (outerHigh - high);
+    return 0.0;
+}
+
 // A ragged band of dark blue around the panel: solid near the panel, breaking up into
 // separate splotches towards the outside.
 void drawSplotches(QImage &image)
@@ -201,13 +212,11 @@ void drawSplotches(QImage &image)
         for (int x = splotchBounds.left(); x <= splotchBounds.right(); ++x) {
             if (panel.contains(x, y))
                 continue;
-            const double ux = x < panel.left() ? double(panel.left() - x) / (panel.left() - splotchBounds.left())
-                            : x > panel.right() ? double(x - panel.right()) / (splotchBounds.right() - panel.right())
-                                                : 0.0;
-            const double uy = y < panel.top() ? double(panel.top() - y) / (panel.top() - splotchBounds.top())
-                            : y > panel.bottom() ? double(y - panel.bottom()) / (splotchBounds.bottom() - panel.bottom())
-                                                 : 0.0;
-            const double outward = std::max(ux, uy);
+            // 0 on the panel's edge, 1 on the bounds.
+            const double outward = std::max(outwardShare(x, panel.left(), panel.right(), splotchBounds.left(),
+                                                         splotchBounds.right()),
+                                            outwardShare(y, panel.top(), panel.bottom(), splotchBounds.top(),
+                                                         splotchBounds.bottom()));
             // Broad swells let some splotches spill out to the bounds while others fall short.
             const double swell = reach.fractal(x / 45.0, y / 45.0) - 0.5;
             const double threshold = 0.22 + 0.45 * outward * outward - 0.35 * swell * outward;
@@ -654,6 +663,9 @@ QImage drawLogo()
 
 int main(int argc, char **argv)
 {
+    // Nothing is shown, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2)
         fail(QStringLiteral("usage: vexlo_draw_assets <assets-dir>"));

@@ -45,6 +45,11 @@ const std::array<QRect, 6> labelButtons{
     QRect(336, 32, 97, 35), QRect(432, 32, 105, 35), QRect(480, 426, 97, 36),
 };
 
+bool onLabelButton(int x, int y)
+{
+    return std::any_of(labelButtons.begin(), labelButtons.end(), [&](const QRect &r) { return r.contains(x, y); });
+}
+
 bool isOvalBlue(QRgb p) { return qBlue(p) - qRed(p) >= 25 && qBlue(p) >= 150; }
 bool isWhiteInk(QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) >= 235; }
 bool isSplotchBlue(QRgb p) { return qBlue(p) - qRed(p) >= 70 && qRed(p) <= 120 && qGreen(p) <= 130; }
@@ -137,6 +142,8 @@ private slots:
     void generatorRedrawsCommittedFiles();
 
 private:
+    QRgb iconColour(int x, int y) const;
+
     QByteArray m_bmp;
     QImage m_background;
     QByteArray m_ico;
@@ -228,7 +235,7 @@ void TestAssets::backgroundGround()
         for (int x = inner.left(); x <= inner.right(); ++x) {
             if (splotchBounds.contains(x, y))
                 continue;
-            if (std::any_of(labelButtons.begin(), labelButtons.end(), [&](const QRect &r) { return r.contains(x, y); }))
+            if (onLabelButton(x, y))
                 continue;
             const QRgb p = m_background.pixel(x, y);
             if (!isGround(p))
@@ -252,7 +259,8 @@ void TestAssets::panelFrame()
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 if (!test(m_background.pixel(x, y)))
-                    return QStringLiteral("%1 fails at (%2,%3): %4").arg(what).arg(x).arg(y).arg(describe(m_background.pixel(x, y)));
+                    return QStringLiteral("%1 fails at (%2,%3): %4")
+                        .arg(what).arg(x).arg(y).arg(describe(m_background.pixel(x, y)));
         return QString();
     };
     auto darkGrey = [](QRgb p) { return brightness(p) <= 120 && std::abs(qRed(p) - qBlue(p)) <= 8; };
@@ -288,24 +296,31 @@ void TestAssets::panelFrame()
 void TestAssets::faces_data()
 {
     QTest::addColumn<QRect>("label");
+    QTest::addColumn<QMargins>("margins"); // between the label and its oval
     QTest::addColumn<QRect>("oval");
     QTest::addColumn<QRect>("word");
     QTest::addColumn<QColor>("leftColour");
     QTest::addColumn<QColor>("rightColour");
 
     const QColor topLeft(189, 190, 254), topRight(124, 158, 250);
-    QTest::newRow("Code") << labelButtons[0] << box(26, 118, 35, 65) << box(50, 93, 42, 56) << topLeft << topRight;
-    QTest::newRow("Decode") << labelButtons[1] << box(126, 218, 35, 65) << box(141, 205, 42, 56) << topLeft << topRight;
-    QTest::newRow("Random") << labelButtons[2] << box(233, 325, 35, 65) << box(246, 317, 42, 56) << topLeft << topRight;
-    QTest::newRow("Clear") << labelButtons[3] << box(338, 430, 35, 65) << box(362, 406, 42, 56) << topLeft << topRight;
-    QTest::newRow("About") << labelButtons[4] << box(438, 530, 35, 65) << box(459, 512, 42, 56) << topLeft << topRight;
-    QTest::newRow("Exit") << labelButtons[5] << box(483, 575, 429, 459) << box(514, 546, 437, 450)
-                          << QColor(165, 167, 249) << QColor(84, 103, 235);
+    QTest::newRow("Code") << labelButtons[0] << QMargins(2, 3, 2, 1)
+        << box(26, 118, 35, 65) << box(50, 93, 42, 56) << topLeft << topRight;
+    QTest::newRow("Decode") << labelButtons[1] << QMargins(6, 3, 6, 1)
+        << box(126, 218, 35, 65) << box(141, 205, 42, 56) << topLeft << topRight;
+    QTest::newRow("Random") << labelButtons[2] << QMargins(1, 3, 3, 1)
+        << box(233, 325, 35, 65) << box(246, 317, 42, 56) << topLeft << topRight;
+    QTest::newRow("Clear") << labelButtons[3] << QMargins(2, 3, 2, 1)
+        << box(338, 430, 35, 65) << box(362, 406, 42, 56) << topLeft << topRight;
+    QTest::newRow("About") << labelButtons[4] << QMargins(6, 3, 6, 1)
+        << box(438, 530, 35, 65) << box(459, 512, 42, 56) << topLeft << topRight;
+    QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 2)
+        << box(483, 575, 429, 459) << box(514, 546, 437, 450) << QColor(165, 167, 249) << QColor(84, 103, 235);
 }
 
 void TestAssets::faces()
 {
     QFETCH(QRect, label);
+    QFETCH(QMargins, margins);
     QFETCH(QRect, oval);
     QFETCH(QRect, word);
     QFETCH(QColor, leftColour);
@@ -317,7 +332,7 @@ void TestAssets::faces()
     QVERIFY2(blue == oval, qPrintable(describe(blue)));
     const QRect white = boundsOf(m_background, label, isWhiteInk);
     QVERIFY2(white == word, qPrintable(describe(white)));
-    QVERIFY(label.marginsRemoved(QMargins(1, 1, 1, 1)).contains(oval));
+    QCOMPARE(label.marginsRemoved(margins), oval);
 
     int ink = 0;
     for (int y = word.top(); y <= word.bottom(); ++y)
@@ -347,8 +362,7 @@ void TestAssets::splotchBorder()
     QRect splotches;
     for (int y = 0; y < m_background.height(); ++y)
         for (int x = 0; x < m_background.width(); ++x)
-            if (isSplotchBlue(m_background.pixel(x, y))
-                && std::none_of(labelButtons.begin(), labelButtons.end(), [&](const QRect &r) { return r.contains(x, y); }))
+            if (isSplotchBlue(m_background.pixel(x, y)) && !onLabelButton(x, y))
                 splotches |= QRect(x, y, 1, 1);
     QVERIFY2(splotches == splotchBounds, qPrintable(describe(splotches)));
 
@@ -363,7 +377,8 @@ void TestAssets::splotchBorder()
                 r += qRed(p), g += qGreen(p), b += qBlue(p);
                 ++count;
             } else if (!isGround(p)) {
-                QFAIL(qPrintable(QStringLiteral("neither splotch nor ground at (%1,%2): %3").arg(x).arg(y).arg(describe(p))));
+                QFAIL(qPrintable(QStringLiteral("neither splotch nor ground at (%1,%2): %3")
+                                     .arg(x).arg(y).arg(describe(p))));
             }
         }
     }
@@ -419,7 +434,8 @@ void TestAssets::iconFile()
     for (int i = 0; i < 16; ++i) {
         const qsizetype at = h + 40 + i * 4;
         const QRgb entry = qRgb(quint8(m_ico[at + 2]), quint8(m_ico[at + 1]), quint8(m_ico[at]));
-        QVERIFY2(entry == (standardPalette[std::size_t(i)] | 0xff000000u), qPrintable(QStringLiteral("palette entry %1").arg(i)));
+        QVERIFY2(entry == (standardPalette[std::size_t(i)] | 0xff000000u),
+                 qPrintable(QStringLiteral("palette entry %1").arg(i)));
         QCOMPARE(quint8(m_ico[at + 3]), quint8(0));
     }
     const QByteArray mask = m_ico.right(32 * 4);
@@ -485,6 +501,11 @@ void TestAssets::iconWindowsResources()
     QCOMPARE(u16(group, 6 + 12), quint16(30001));
 }
 
+QRgb TestAssets::iconColour(int x, int y) const
+{
+    return standardPalette[std::size_t(m_icon[std::size_t(y)][std::size_t(x)])] | 0xff000000u;
+}
+
 void TestAssets::desktopIcon()
 {
     QImage png(assetsDir + QStringLiteral("/vexlo.png"));
@@ -492,7 +513,7 @@ void TestAssets::desktopIcon()
     png = png.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            QCOMPARE(png.pixel(x, y), standardPalette[std::size_t(m_icon[std::size_t(y)][std::size_t(x)])] | 0xff000000u);
+            QCOMPARE(png.pixel(x, y), iconColour(x, y));
 }
 
 void TestAssets::logoFile()
