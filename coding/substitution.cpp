@@ -3,6 +3,7 @@
 #include "alphabets.h"
 
 #include <algorithm>
+#include <utility>
 
 const QStringView text_too_long_message =
         u"The text is longer than 1000 characters: Code and Decode take at most 1000.";
@@ -39,7 +40,7 @@ QString lower_case(QStringView text)
 namespace {
 // The scan compares every position, as the rule asks, but a block at a time without a
 // branch, so that the compiler can vectorise it; only a block that holds a match is
-// walked again to append its characters in position order.
+// walked again, to append its characters in position order.
 constexpr qsizetype scan_block = 64;
 
 bool block_holds(const char16_t *search, qsizetype count, char16_t c)
@@ -49,6 +50,43 @@ bool block_holds(const char16_t *search, qsizetype count, char16_t c)
         found |= unsigned(search[j] == c);
     return found != 0;
 }
+
+// The result grows past the text's length only where the search alphabet repeats a
+// character, so it starts at that length and writes through a raw pointer.
+class ResultWriter
+{
+public:
+    explicit ResultWriter(qsizetype expected) : result(std::max<qsizetype>(expected, 16), Qt::Uninitialized)
+    {
+        out = reinterpret_cast<char16_t *>(result.data());
+    }
+
+    // Room for `count` more units, so that a block can be written without a check.
+    void reserveMore(qsizetype count)
+    {
+        if (used + count <= result.size())
+            return;
+        result.resize(std::max(2 * result.size(), used + count));
+        out = reinterpret_cast<char16_t *>(result.data());
+    }
+    char16_t *cursor() { return out + used; }
+    void advance(qsizetype count) { used += count; }
+    void put(char16_t unit)
+    {
+        reserveMore(1);
+        out[used++] = unit;
+    }
+    QString take()
+    {
+        result.truncate(used);
+        return std::move(result);
+    }
+
+private:
+    QString result;
+    char16_t *out = nullptr;
+    qsizetype used = 0;
+};
 } // namespace
 
 QString substitute(QStringView text, QStringView search, QStringView output)
@@ -58,8 +96,7 @@ QString substitute(QStringView text, QStringView search, QStringView output)
     const char16_t *s = search.utf16();
     const char16_t *e = output.utf16();
 
-    QString result;
-    result.reserve(text.size());
+    ResultWriter writer(text.size());
     for (const QChar unit : text) {
         const char16_t c = unit.unicode();
         bool matched = false;
@@ -69,14 +106,14 @@ QString substitute(QStringView text, QStringView search, QStringView output)
                 continue;
             for (qsizetype j = start; j < start + count; ++j) {
                 if (s[j] == c)
-                    result.append(QChar(e[j]));
+                    writer.put(e[j]);
             }
             matched = true;
         }
         if (!matched)
-            result.append(QChar(c));
+            writer.put(c);
     }
-    return result;
+    return writer.take();
 }
 
 namespace {
