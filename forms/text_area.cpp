@@ -54,6 +54,8 @@ int breakAt(QStringView text, qsizetype at)
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // As in every box of the runtime, Tab moves the focus on rather than typing a tab.
+    setTabChangesFocus(true);
     setScrollBars(ScrollBars::None);
 }
 
