@@ -111,6 +111,13 @@ MainWindow::MainWindow() : forms::FixedWindow(layout::client)
     set_default_alphabets(*this);
 }
 
+// A built dialog goes with this window, after this destructor; deleting a dialog that
+// holds the focus moves the focus, which must no longer reach followFocus by then.
+MainWindow::~MainWindow()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::followFocus);
+}
+
 void MainWindow::createControls()
 {
     QWidget *area = clientArea();
@@ -180,6 +187,9 @@ void MainWindow::bindCommands()
     connect(sa, &QAction::triggered, this, [this] { reset_code_alphabet(*this); });
     connect(exit_button, &forms::LabelButton::clicked, this, &exit_program);
     connect(fx, &QAction::triggered, this, &exit_program);
+    connect(cmnu, &QAction::triggered, this, &MainWindow::show_change_code);
+    connect(about_button, &forms::LabelButton::clicked, this, &MainWindow::show_about);
+    connect(ha, &QAction::triggered, this, &MainWindow::show_about);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::followFocus);
 }
 
@@ -214,6 +224,24 @@ void MainWindow::followFocus(QWidget *, QWidget *now)
 void MainWindow::clear_text()
 {
     Text1->setText(QString());
+}
+
+void MainWindow::show_change_code()
+{
+    changeCodeDialog.show();
+}
+
+void MainWindow::show_about()
+{
+    aboutBox.show();
+}
+
+// Apply writes the field into code exactly as it stands, and tests nothing.
+ChangeCodeDialog *MainWindow::makeChangeCodeDialog()
+{
+    auto *dialog = new ChangeCodeDialog;
+    connect(dialog, &ChangeCodeDialog::codeApplied, code, &forms::TextBox::setText);
+    return dialog;
 }
 
 QString MainWindow::text(Box box) const

@@ -8,7 +8,10 @@
 // window keeps no state of its own beyond what its controls show.
 #pragma once
 
+#include "about_box.h"
 #include "boxes.h"
+#include "change_code_dialog.h"
+#include "dialog_holder.h"
 #include "fixed_window.h"
 
 class QAction;
@@ -29,12 +32,15 @@ public:
     // Builds the window as laid out and runs its Load: the default alphabets are in
     // place before the window is first shown.
     MainWindow();
+    ~MainWindow() override;
 
     QString text(Box box) const override;
     void setText(Box box, const QString &text) override;
     void inform(const QString &message) override;
 
     void clear_text();
+    void show_change_code();
+    void show_about();
 
 private:
     void createControls();
@@ -43,6 +49,7 @@ private:
     void bindCommands();
     void bindPressedLook();
     void followFocus(QWidget *old, QWidget *now);
+    ChangeCodeDialog *makeChangeCodeDialog();
 
     // Front to back, as the window stacks them.
     forms::TextBox *alpha = nullptr;
@@ -68,4 +75,9 @@ private:
     // The box of this window that last held the focus: the equal-length test runs when
     // the focus moves on from alpha or code to another control of this window.
     QWidget *focusedControl = nullptr;
+
+    // Each dialog is built on its first request and again after its close box; a built
+    // one goes with this window.
+    forms::DialogHolder<ChangeCodeDialog> changeCodeDialog{[this] { return makeChangeCodeDialog(); }};
+    forms::DialogHolder<AboutBox> aboutBox;
 };
