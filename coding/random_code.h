@@ -13,7 +13,8 @@ extern const QStringView rotation_source;
 // One draw v with 0 <= v < 1, from a generator freshly seeded from the system clock.
 float draw_from_clock();
 
-// rotation_source rotated left by the number of places that the draw v selects.
+// rotation_source rotated left by the number of places that the draw v selects, 1 to 35;
+// v must lie in [0, 1), since a draw of 1 would give rotation_source back unrotated.
 QString rotated_code(float v);
 
 void set_random_code(Boxes &boxes);
