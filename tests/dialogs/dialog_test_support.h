@@ -1,0 +1,59 @@
+// What the dialog tests share: the program's font, the close box and the checks that a
+// window is centred and that no window is left behind.
+#pragma once
+
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace dialog_test {
+
+// The style, the user-interface font and the icon that main gives the program.
+inline void useProgramLook()
+{
+    setUpApplication();
+}
+
+// As the window system's close box (and Alt+F4, and Close on the system menu): a close
+// request from the platform, not a call of QWidget::close().
+inline void pressCloseBox(QWidget *window)
+{
+    QVERIFY(window->windowHandle());
+    window->windowHandle()->close();
+}
+
+inline bool isCentredOnScreen(const QWidget *window)
+{
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint offset = window->frameGeometry().center() - screenCentre;
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+// Whether a button's caption, its "&" taken as the access key, fits in the part of the
+// button that its style leaves for the caption.
+inline bool captionFits(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                                            button->text());
+    return room.contains(needed);
+}
+
+inline bool noWindowLeft()
+{
+    return QApplication::topLevelWidgets().isEmpty();
+}
+
+} // namespace dialog_test
