@@ -29,9 +29,11 @@ QString lower_case(QStringView text)
             ++i;
             continue;
         }
-        // Lone surrogates are left to themselves by QChar::toLower; a unit whose
-        // lower-case form would need two units keeps its own.
-        const char32_t lower = QChar::toLower(char32_t(unit));
+        // Qt declines the dotted capital I, whose full lower-case form is two units;
+        // its simple form, i, keeps the length. Lone surrogates are left to themselves
+        // by QChar::toLower, and a unit whose lower-case form would need two units
+        // keeps its own.
+        const char32_t lower = unit == u'\u0130' ? U'i' : QChar::toLower(char32_t(unit));
         out[i] = QChar::requiresSurrogates(lower) ? unit : char16_t(lower);
     }
     return result;

@@ -57,8 +57,7 @@ void TestSubstitution::lowerCase_data()
     QTest::addColumn<QString>("lowered");
 
     QTest::newRow("latin letters and digits") << QStringLiteral("Hello WORLD 42") << QStringLiteral("hello world 42");
-    // Its full lower-case form takes two units, so Qt's one-to-one mapping leaves it.
-    QTest::newRow("dotted capital I keeps its one unit") << QStringLiteral(u"\u0130X") << QStringLiteral(u"\u0130x");
+    QTest::newRow("dotted capital I becomes plain i, one unit") << QStringLiteral(u"\u0130X") << QStringLiteral(u"ix");
     QTest::newRow("greek and cyrillic") << QStringLiteral(u"\u03a3\u0416") << QStringLiteral(u"\u03c3\u0436");
     QTest::newRow("arabic has no case") << QStringLiteral(u"\u0645\u0631\u062d\u0628\u0627") << QStringLiteral(u"\u0645\u0631\u062d\u0628\u0627");
     QTest::newRow("deseret pair lowered as one character")
