@@ -86,10 +86,13 @@ void FixedWindow::centreOnScreen()
 void FixedWindow::leaveOffTaskBar()
 {
 #ifdef VEXLO_FORMS_XCB
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform offers the X11 interface too, without a connection.
+    if (QGuiApplication::platformName() != u"xcb")
         return;
-    xcb_connection_t *connection = x11->connection();
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     const auto atom = [connection](const char *name) {
         const xcb_intern_atom_cookie_t cookie =
             xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name);
