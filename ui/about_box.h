@@ -20,7 +20,7 @@ public:
     // Four lines, each ended by CR LF, every one short enough to stand clear of the logo.
     static constexpr QStringView creditsText = u"Program: the Vexlo authors\r\n"
                                                u"Graphics: the Vexlo authors\r\n"
-                                               u"Copyright the Vexlo authors\r\n"
+                                               u"Copyright (C) the Vexlo authors\r\n"
                                                u"Product Name: Vexlo V2.0\r\n";
 
     // Built without an owner window: it is a top-level window of its own.
