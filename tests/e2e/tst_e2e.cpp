@@ -1,0 +1,691 @@
+// Vexlo from the outside: the built executable in an X server of its own under a real
+// window manager, worked with real mouse and keyboard input, read back through the
+// clipboard, the windows' X properties and screenshots.
+#include "x_session.h"
+
+#include "alphabets.h"
+#include "random_code.h"
+#include "substitution.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A label button's rectangle and the oval face painted under it, in pixels of the
+// background picture.
+struct Face
+{
+    const char *word;
+    QRect label;
+    QRect oval;
+};
+
+const Face codeFace{"Code", {24, 32, 97, 35}, QRect(QPoint(26, 35), QPoint(118, 65))};
+const Face decodeFace{"Decode", {120, 32, 105, 35}, QRect(QPoint(126, 35), QPoint(218, 65))};
+const Face randomFace{"Random", {232, 32, 97, 35}, QRect(QPoint(233, 35), QPoint(325, 65))};
+const Face clearFace{"Clear", {336, 32, 97, 35}, QRect(QPoint(338, 35), QPoint(430, 65))};
+const Face aboutFace{"About", {432, 32, 105, 35}, QRect(QPoint(438, 35), QPoint(530, 65))};
+// 36 rows: how the 36⅔ of the layout round is the program's choice.
+const Face exitFace{"Exit", {480, 426, 97, 36}, QRect(QPoint(483, 429), QPoint(575, 459))};
+const Face *const faces[] = {&codeFace, &decodeFace, &randomFace, &clearFace, &aboutFace, &exitFace};
+
+// Points inside the three boxes, clear of any text they hold.
+const QPoint textAreaPoint{290, 300};
+const QPoint alphaPoint{400, 377};
+const QPoint codePoint{400, 401};
+// In the seven free columns between the Decode and Random labels.
+const QPoint gapPoint{228, 50};
+// The Change Code dialog's field, in its client area.
+const QPoint changeCodeFieldPoint{172, 33};
+
+const QString mainName = QStringLiteral("^Vexlo$");
+const QString changeCodeName = QStringLiteral("^Change Code$");
+const QString aboutName = QStringLiteral("^About$");
+
+constexpr int commandMs = 5000;
+constexpr int exitMs = 5000;
+
+QString encoded(const QString &text)
+{
+    return substitute(lower_case(text), default_character_alphabet, default_code_alphabet);
+}
+
+QString decoded(const QString &text)
+{
+    return substitute(lower_case(text), default_code_alphabet, default_character_alphabet);
+}
+
+QList<QPoint> ring(const QRect &rect)
+{
+    QList<QPoint> points;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        points << QPoint(x, rect.top()) << QPoint(x, rect.bottom());
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y)
+        points << QPoint(rect.left(), y) << QPoint(rect.right(), y);
+    return points;
+}
+
+// How many of the points (picture coordinates) differ between the two screenshots.
+int differing(const QImage &a, const QImage &b, const QList<QPoint> &points, QPoint origin)
+{
+    int count = 0;
+    for (const QPoint &p : points)
+        count += a.pixel(origin + p) != b.pixel(origin + p);
+    return count;
+}
+
+QList<QPoint> area(const QRect &rect)
+{
+    QList<QPoint> points;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            points << QPoint(x, y);
+    return points;
+}
+
+QList<int> numbers(const QString &property)
+{
+    QList<int> values;
+    const QString list = property.section(u'=', 1);
+    for (const QString &item : list.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint value = item.trimmed().toUInt(&ok, 0);
+        if (ok)
+            values << int(value);
+    }
+    return values;
+}
+
+QSize sizeHint(const QString &hints, const QString &which)
+{
+    const QRegularExpression re(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
+    const auto match = re.match(hints);
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startsWithDefaultsAndFocusInTextArea();
+    void mainWindowHintsAndPlace();
+    void codeThenDecodeByTheFaces();
+    void overlappingColumnsRunTheFrontLabel();
+    void randomThenSetToDefaultThenClear();
+    void tabMovesThroughTheBoxes();
+    void unequalAlphabetsAreRefusedWithTheMessage();
+    void pressedLookFollowsTheMouseButton_data();
+    void pressedLookFollowsTheMouseButton();
+    void changeCodeDialog();
+    void aboutBox();
+    void closeBoxDiscardsADialog_data();
+    void closeBoxDiscardsADialog();
+    void exitEndsEverything_data();
+    void exitEndsEverything();
+    void closeBoxOfTheMainWindowEndsTheProgram_data();
+    void closeBoxOfTheMainWindowEndsTheProgram();
+
+private:
+    QPoint at(QPoint picturePoint) const { return vexlo->clientOrigin() + picturePoint; }
+    bool clickFace(const Face &face) const { return session.click(at(face.oval.center())); }
+    // The whole text of the box that has the keyboard focus, copied out through the
+    // clipboard; nothing when the box copied nothing (it is empty, or the keys went astray).
+    std::optional<QString> copyFocused();
+    QString textOf(QPoint boxPoint);
+    QString textOfFocused();
+    // Waits until the window has the keyboard focus of the window manager.
+    bool waitActive(WindowId window) const;
+    WindowId waitForWindow(const QString &name) const;
+    bool activateMain() const;
+    bool openFromMainWindow(const QStringList &keys) const;
+
+    XSession session;
+    std::unique_ptr<RunningProgram> vexlo;
+    int copies = 0;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    const QStringList noServer = XSession::missingServerTools();
+    if (!noServer.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("needs ") + noServer.join(u' ')));
+    const QStringList missing = XSession::missingTools();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing tools: ") + missing.join(u' ')));
+    QString error;
+    QVERIFY2(session.start(&error), qPrintable(error));
+    QCOMPARE(session.screenSize(), QSize(1024, 768));
+}
+
+void TestEndToEnd::init()
+{
+    vexlo = std::make_unique<RunningProgram>(session, QStringLiteral(VEXLO_EXECUTABLE));
+    QString error;
+    QVERIFY2(vexlo->start(&error), qPrintable(error));
+    // openbox gives a new window the focus only when it has a task-bar button, so the
+    // test activates the main window as a user would before working it.
+    QVERIFY(activateMain());
+    QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not take the focus");
+}
+
+void TestEndToEnd::cleanup()
+{
+    const qint64 pid = vexlo->pid();
+    vexlo.reset();
+    // Whatever the test did, nothing of this run may stay on the server for the next.
+    QVERIFY2(waitUntil([&] { return session.windows(QStringLiteral("."), pid, false).isEmpty(); }, exitMs),
+             "a window of the program outlived it");
+}
+
+void TestEndToEnd::cleanupTestCase()
+{
+    vexlo.reset();
+    session.stop();
+}
+
+std::optional<QString> TestEndToEnd::copyFocused()
+{
+    const QString sentinel = QStringLiteral("\u0001nothing copied %1").arg(++copies);
+    if (!session.setClipboard(sentinel) || !session.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
+        return std::nullopt;
+    std::optional<QString> copied;
+    const bool changed = waitUntil(
+        [&] {
+            copied = session.clipboard();
+            return copied && *copied != sentinel;
+        },
+        2000);
+    return changed ? copied : std::nullopt;
+}
+
+QString TestEndToEnd::textOf(QPoint boxPoint)
+{
+    if (!session.click(at(boxPoint)))
+        return QStringLiteral("<the click failed>");
+    return textOfFocused();
+}
+
+QString TestEndToEnd::textOfFocused()
+{
+    return copyFocused().value_or(QStringLiteral("<nothing was copied>"));
+}
+
+bool TestEndToEnd::waitActive(WindowId window) const
+{
+    return waitUntil([&] { return session.activeWindow() == window; }, commandMs);
+}
+
+WindowId TestEndToEnd::waitForWindow(const QString &name) const
+{
+    WindowId found = 0;
+    waitUntil(
+        [&] {
+            const QList<WindowId> shown = vexlo->windows(name);
+            found = shown.isEmpty() ? 0 : shown.first();
+            return found != 0;
+        },
+        commandMs);
+    return found;
+}
+
+bool TestEndToEnd::activateMain() const
+{
+    return session.activate(vexlo->mainWindow()) && waitActive(vexlo->mainWindow());
+}
+
+bool TestEndToEnd::openFromMainWindow(const QStringList &keys) const
+{
+    return activateMain() && session.keys(keys);
+}
+
+void TestEndToEnd::startsWithDefaultsAndFocusInTextArea()
+{
+    // No click first: right after start the keys go to the text area.
+    QVERIFY(session.type(QStringLiteral("Typed at start")));
+    QCOMPARE(textOfFocused(), QStringLiteral("Typed at start"));
+    QCOMPARE(textOf(alphaPoint), default_character_alphabet.toString());
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
+    QCOMPARE(vexlo->windows(mainName).size(), 1);
+    QVERIFY(vexlo->windows(changeCodeName, false).isEmpty());
+    QVERIFY(vexlo->windows(aboutName, false).isEmpty());
+
+    // The picture lies at the client origin: every face shows its blue where this test
+    // will click it, and the ground between them is grey.
+    const QImage shot = session.screenshot();
+    QVERIFY(!shot.isNull());
+    for (const Face *face : faces) {
+        const QColor blue = shot.pixelColor(at(QPoint(face->oval.left() + 10, face->oval.center().y())));
+        QVERIFY2(blue.blue() > blue.red() + 30, qPrintable(QStringLiteral("no face under %1: %2").arg(face->word, blue.name())));
+    }
+    const QColor ground = shot.pixelColor(at(QPoint(228, 20)));
+    QVERIFY2(qAbs(ground.red() - ground.blue()) < 40 && ground.red() > 150, qPrintable(ground.name()));
+}
+
+void TestEndToEnd::mainWindowHintsAndPlace()
+{
+    const WindowId main = vexlo->mainWindow();
+    QCOMPARE(session.property(main, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Vexlo\""));
+    QCOMPARE(session.property(main, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Vexlo\""));
+
+    const QString state = session.property(main, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
+
+    // Fixed size: the client area below a menu bar, and the same least and greatest size.
+    const QRect window = session.geometry(main);
+    QCOMPARE(window.width(), RunningProgram::clientSize.width());
+    QVERIFY2(window.height() > RunningProgram::clientSize.height() + 10 && window.height() < RunningProgram::clientSize.height() + 60,
+             qPrintable(QStringLiteral("height %1: no menu bar above the client area?").arg(window.height())));
+    const QString hints = session.property(main, QStringLiteral("WM_NORMAL_HINTS"));
+    QCOMPARE(sizeHint(hints, QStringLiteral("minimum")), window.size());
+    QCOMPARE(sizeHint(hints, QStringLiteral("maximum")), window.size());
+
+    // Motif hints: bit 0 of flags says functions are given, bit 1 decorations; in either
+    // list bit 0 ("all") turns the rest into exceptions.
+    const QList<int> motif = numbers(session.property(main, QStringLiteral("_MOTIF_WM_HINTS")));
+    QVERIFY2(motif.size() >= 3, "no _MOTIF_WM_HINTS");
+    const auto effective = [](int list) { return (list & 1) ? ~list : list; };
+    const int functions = effective(motif[1]), decorations = effective(motif[2]);
+    QVERIFY2(motif[0] & 1, "the functions of the window are not restricted");
+    QVERIFY2(!(functions & (8 | 16)), "minimise or maximise is allowed");
+    QVERIFY2(functions & 32, "closing is not allowed");
+    QVERIFY2(!(motif[0] & 2) || !(decorations & (32 | 64)), "a minimise or maximise button is asked for");
+
+    // What the window manager made of it.
+    const QString actions = session.property(main, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+    QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions));
+    // openbox keeps minimising allowed whatever the hints say; it hides the button only.
+    for (const char *refused : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        QVERIFY2(!actions.contains(QString::fromLatin1(refused)), qPrintable(actions));
+
+    // Centred: the window's own rectangle, menu bar and client area, without the frame,
+    // since an X client learns its frame only from the window manager once it is mapped.
+    const std::optional<FrameExtents> frame = session.frameExtents(main);
+    QVERIFY(frame);
+    const QRect outer = window.adjusted(-frame->left, -frame->top, frame->right, frame->bottom);
+    const QPoint offCentre = window.center() - QRect(QPoint(0, 0), session.screenSize()).center();
+    QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
+             qPrintable(QStringLiteral("window at %1,%2 %3x%4 (frame at %5,%6 %7x%8) is %9,%10 off the centre")
+                            .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
+                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+                            .arg(offCentre.x()).arg(offCentre.y())));
+
+    // A resize asked of the server directly is held back by the size hints.
+    QVERIFY(session.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(main), QStringLiteral("800"),
+                                                    QStringLiteral("600")})
+                .ok);
+    QTest::qWait(300);
+    QCOMPARE(session.geometry(main).size(), window.size());
+}
+
+void TestEndToEnd::codeThenDecodeByTheFaces()
+{
+    const QString typed = QStringLiteral("Meet me AT 10, by the Old Mill!");
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(typed));
+    QVERIFY(clickFace(codeFace));
+    const QString code = encoded(typed);
+    QVERIFY(code != lower_case(typed));
+    QCOMPARE(textOf(textAreaPoint), code);
+    QVERIFY(clickFace(decodeFace));
+    QCOMPARE(textOf(textAreaPoint), lower_case(typed));
+    // Neither command touches the alphabets.
+    QCOMPARE(textOf(alphaPoint), default_character_alphabet.toString());
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
+
+    // Several lines: the line breaks pass through.
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    QVERIFY(session.type(QStringLiteral("one")));
+    QVERIFY(session.keys({QStringLiteral("Return")}));
+    QVERIFY(session.type(QStringLiteral("two")));
+    QVERIFY(clickFace(codeFace));
+    QCOMPARE(textOf(textAreaPoint), encoded(QStringLiteral("one\ntwo")));
+}
+
+void TestEndToEnd::overlappingColumnsRunTheFrontLabel()
+{
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(QStringLiteral("abc")));
+    // Column 120 is the last of the Code label and the first of the Decode label.
+    QVERIFY(session.click(at(QPoint(120, 50))));
+    QCOMPARE(textOf(textAreaPoint), decoded(QStringLiteral("abc")));
+    // Column 432 is shared by Clear and About: the About box opens, the text stays.
+    QVERIFY(session.click(at(QPoint(432, 50))));
+    QVERIFY2(waitForWindow(aboutName), "no About box");
+    QVERIFY(activateMain());
+    QCOMPARE(textOf(textAreaPoint), decoded(QStringLiteral("abc")));
+    // The free columns between two labels run nothing.
+    QVERIFY(session.click(at(gapPoint)));
+    QCOMPARE(textOf(textAreaPoint), decoded(QStringLiteral("abc")));
+}
+
+void TestEndToEnd::randomThenSetToDefaultThenClear()
+{
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(QStringLiteral("kept by Random")));
+    QVERIFY(clickFace(randomFace));
+    const QString random = textOf(codePoint);
+    QCOMPARE(random.size(), rotation_source.size());
+    QVERIFY2((rotation_source.toString() + rotation_source.toString()).contains(random), qPrintable(random));
+    QVERIFY(random != rotation_source);
+    QCOMPARE(textOf(alphaPoint), default_character_alphabet.toString());
+    QCOMPARE(textOf(textAreaPoint), QStringLiteral("kept by Random"));
+
+    // Actions, Set to default.
+    QVERIFY(session.keys({QStringLiteral("alt+a"), QStringLiteral("s")}));
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
+
+    // Clear empties the text area: what is typed next is all it holds.
+    QVERIFY(clickFace(clearFace));
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(QStringLiteral("q")));
+    QCOMPARE(textOfFocused(), QStringLiteral("q"));
+    QCOMPARE(textOf(alphaPoint), default_character_alphabet.toString());
+}
+
+void TestEndToEnd::tabMovesThroughTheBoxes()
+{
+    QVERIFY(session.type(QStringLiteral("t")));
+    QVERIFY(session.keys({QStringLiteral("Tab")}));
+    QCOMPARE(textOfFocused(), default_code_alphabet.toString());
+    QVERIFY(session.keys({QStringLiteral("Tab")}));
+    QCOMPARE(textOfFocused(), default_character_alphabet.toString());
+    QVERIFY(session.keys({QStringLiteral("Tab")}));
+    QVERIFY(session.keys({QStringLiteral("ctrl+End")}));
+    QVERIFY(session.type(QStringLiteral("u")));
+    QCOMPARE(textOfFocused(), QStringLiteral("tu"));
+    QVERIFY(session.keys({QStringLiteral("shift+Tab")}));
+    QCOMPARE(textOfFocused(), default_character_alphabet.toString());
+    QVERIFY(session.keys({QStringLiteral("shift+Tab")}));
+    QCOMPARE(textOfFocused(), default_code_alphabet.toString());
+}
+
+void TestEndToEnd::unequalAlphabetsAreRefusedWithTheMessage()
+{
+    const auto messageShown = [this] { return vexlo->windows(mainName).size() == 2; };
+    const auto messageGone = [this] { return vexlo->windows(mainName).size() == 1; };
+
+    // One more character in code, then the focus leaves it: the message, titled Vexlo.
+    QVERIFY(session.click(at(codePoint)));
+    QVERIFY(session.keys({QStringLiteral("End")}));
+    QVERIFY(session.type(QStringLiteral("x")));
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY2(waitUntil(messageShown, commandMs), "no message box when the focus left code");
+    QVERIFY(session.keys({QStringLiteral("Return")}));
+    QVERIFY2(waitUntil(messageGone, commandMs), "Enter did not close the message box");
+
+    // Code refuses: the message again, and the text is not even lower-cased.
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(QStringLiteral("AbC")));
+    QVERIFY(clickFace(codeFace));
+    QVERIFY2(waitUntil(messageShown, commandMs), "no message box at Code");
+    QVERIFY(session.keys({QStringLiteral("Return")}));
+    QVERIFY(waitUntil(messageGone, commandMs));
+    QCOMPARE(textOf(textAreaPoint), QStringLiteral("AbC"));
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString() + QStringLiteral("x"));
+}
+
+void TestEndToEnd::pressedLookFollowsTheMouseButton_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("releaseOffTheLabel");
+    QTest::newRow("left button on Code") << 0 << 1 << false;
+    QTest::newRow("right button on Random") << 2 << 3 << false;
+    QTest::newRow("left button on Clear, released in a gap, runs nothing") << 3 << 1 << true;
+}
+
+void TestEndToEnd::pressedLookFollowsTheMouseButton()
+{
+    QFETCH(int, face);
+    QFETCH(int, button);
+    QFETCH(bool, releaseOffTheLabel);
+    const Face &pressed = *faces[face];
+
+    QVERIFY(session.click(at(textAreaPoint)));
+    QVERIFY(session.type(QStringLiteral("Kept")));
+    QVERIFY(session.moveTo(at(pressed.oval.center())));
+    const QPoint origin = vexlo->clientOrigin();
+    const QImage rest = session.screenshot();
+    QVERIFY(!rest.isNull());
+    const QList<QPoint> border = ring(pressed.label);
+
+    QVERIFY(session.press(at(pressed.oval.center()), button));
+    QImage down;
+    const bool framed = waitUntil(
+        [&] {
+            down = session.screenshot();
+            return differing(rest, down, border, origin) >= border.size() * 8 / 10;
+        },
+        commandMs);
+    QVERIFY2(framed, qPrintable(QStringLiteral("%1 of %2 pixels of the label's edge changed")
+                                    .arg(differing(rest, down, border, origin))
+                                    .arg(border.size())));
+    // The border alone: the face under it and the other labels do not change.
+    QCOMPARE(differing(rest, down, area(pressed.oval), origin), 0);
+    for (const Face *other : faces) {
+        if (other == &pressed)
+            continue;
+        QList<QPoint> edge = ring(other->label);
+        edge.removeIf([&](QPoint p) { return pressed.label.contains(p); }); // the shared columns
+        QVERIFY2(differing(rest, down, edge, origin) == 0, other->word);
+    }
+
+    if (releaseOffTheLabel)
+        QVERIFY(session.moveTo(at(gapPoint)));
+    QVERIFY(session.release(button));
+    QImage up;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     up = session.screenshot();
+                     return differing(rest, up, border, origin) == 0;
+                 },
+                 commandMs),
+             "the border stayed after the release");
+
+    if (releaseOffTheLabel)
+        QCOMPARE(textOf(textAreaPoint), QStringLiteral("Kept"));
+}
+
+void TestEndToEnd::changeCodeDialog()
+{
+    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    const WindowId dialog = waitForWindow(changeCodeName);
+    QVERIFY2(dialog, "no Change Code dialog");
+    QVERIFY(waitActive(dialog));
+    QCOMPARE(session.property(dialog, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Change Code\""));
+    QCOMPARE(session.property(dialog, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Change Code\""));
+    QVERIFY(!session.property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
+    QVERIFY(vexlo->windows(mainName).size() == 1);
+
+    // The field is empty and has the focus; Cancel hides the dialog and keeps its text.
+    QVERIFY(session.type(QStringLiteral("hello")));
+    QCOMPARE(textOfFocused(), QStringLiteral("hello"));
+    QVERIFY(session.keys({QStringLiteral("alt+n")}));
+    QVERIFY2(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs), "Cancel did not hide it");
+    QCOMPARE(vexlo->windows(changeCodeName, false), QList<WindowId>{dialog});
+    QVERIFY(activateMain());
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
+
+    // Shown again: the same window with the same text; Default, then Apply.
+    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    QCOMPARE(waitForWindow(changeCodeName), dialog);
+    QVERIFY(waitActive(dialog));
+    QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
+    QCOMPARE(textOfFocused(), QStringLiteral("hello"));
+    // An access key moves the focus to its button, which clicks a moment later.
+    QVERIFY(session.keys({QStringLiteral("alt+d")}));
+    QString builtIn;
+    waitUntil([&] {
+        builtIn = session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint) ? textOfFocused() : QString();
+        return builtIn != QStringLiteral("hello");
+    });
+    QVERIFY2(builtIn.size() == 36, qPrintable(builtIn));
+    QCOMPARE(builtIn.left(26), default_code_alphabet.left(26).toString());
+    for (QChar c : builtIn.mid(26))
+        QVERIFY2(!c.isLetterOrNumber() && !c.isSpace() && c.unicode() < 128, qPrintable(builtIn));
+    QVERIFY(session.keys({QStringLiteral("alt+a")}));
+    QVERIFY2(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs), "Apply did not hide it");
+    QVERIFY(activateMain());
+    QCOMPARE(textOf(codePoint), builtIn);
+
+    // Typed text reaches code exactly as typed, upper case included.
+    QString typed = default_code_alphabet.toString().toUpper();
+    std::reverse(typed.begin(), typed.end());
+    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    QCOMPARE(waitForWindow(changeCodeName), dialog);
+    QVERIFY(waitActive(dialog));
+    QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
+    QVERIFY(session.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    QVERIFY(session.type(typed));
+    QVERIFY(session.keys({QStringLiteral("alt+a")}));
+    QVERIFY(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs));
+    QVERIFY(activateMain());
+    QCOMPARE(textOf(codePoint), typed);
+}
+
+void TestEndToEnd::aboutBox()
+{
+    QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+    const WindowId about = waitForWindow(aboutName);
+    QVERIFY2(about, "no About box");
+    QVERIFY(waitActive(about));
+    QCOMPARE(session.property(about, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"About\""));
+    QCOMPARE(session.property(about, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"About\""));
+    QVERIFY(!session.property(about, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
+
+    // The About face while the box is shown makes no second box.
+    QVERIFY(activateMain());
+    QVERIFY(clickFace(aboutFace));
+    QTest::qWait(200);
+    QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
+
+    // The focus is on OK: Enter hides the box, which the next request shows again.
+    QVERIFY(session.activate(about));
+    QVERIFY(waitActive(about));
+    QVERIFY(session.keys({QStringLiteral("Return")}));
+    QVERIFY2(waitUntil([&] { return vexlo->windows(aboutName).isEmpty(); }, commandMs), "Enter on OK did not hide it");
+    QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
+    QVERIFY(activateMain());
+    QVERIFY(clickFace(aboutFace));
+    QCOMPARE(waitForWindow(aboutName), about);
+}
+
+void TestEndToEnd::closeBoxDiscardsADialog_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("openKeys");
+    QTest::addColumn<bool>("byAltF4");
+    const QStringList changeCode{QStringLiteral("alt+a"), QStringLiteral("c")};
+    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("a")};
+    QTest::newRow("Change Code, Alt+F4") << changeCodeName << changeCode << true;
+    QTest::newRow("Change Code, close request") << changeCodeName << changeCode << false;
+    QTest::newRow("About, Alt+F4") << aboutName << about << true;
+    QTest::newRow("About, close request") << aboutName << about << false;
+}
+
+void TestEndToEnd::closeBoxDiscardsADialog()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, openKeys);
+    QFETCH(bool, byAltF4);
+    const bool changeCode = name == changeCodeName;
+
+    QVERIFY(openFromMainWindow(openKeys));
+    const WindowId first = waitForWindow(name);
+    QVERIFY2(first, "the dialog did not open");
+    QVERIFY(waitActive(first));
+    if (changeCode)
+        QVERIFY(session.type(QStringLiteral("lost")));
+    QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(first));
+    QVERIFY2(waitUntil([&] { return vexlo->windows(name, false).isEmpty(); }, commandMs), "the dialog's window was kept");
+    QVERIFY(vexlo->running());
+    QCOMPARE(vexlo->windows(mainName).size(), 1);
+
+    QVERIFY(openFromMainWindow(openKeys));
+    const WindowId second = waitForWindow(name);
+    QVERIFY2(second, "the dialog did not open again");
+    QVERIFY(second != first);
+    if (changeCode) {
+        // Built afresh: the field is empty and has the focus.
+        QVERIFY(waitActive(second));
+        QVERIFY(session.type(QStringLiteral("k")));
+        QCOMPARE(textOfFocused(), QStringLiteral("k"));
+    }
+}
+
+void TestEndToEnd::exitEndsEverything_data()
+{
+    QTest::addColumn<bool>("byFace");
+    QTest::addColumn<bool>("openDialogs");
+    QTest::addColumn<bool>("hideDialogs");
+    QTest::newRow("Exit face") << true << false << false;
+    QTest::newRow("File, Exit by Alt+F X") << false << false << false;
+    QTest::newRow("Exit face, both dialogs shown") << true << true << false;
+    QTest::newRow("Alt+F X, both dialogs shown") << false << true << false;
+    QTest::newRow("Alt+F X, both dialogs hidden by their buttons") << false << true << true;
+}
+
+void TestEndToEnd::exitEndsEverything()
+{
+    QFETCH(bool, byFace);
+    QFETCH(bool, openDialogs);
+    QFETCH(bool, hideDialogs);
+
+    if (openDialogs) {
+        QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+        const WindowId changeCode = waitForWindow(changeCodeName);
+        QVERIFY(changeCode);
+        QVERIFY(waitActive(changeCode));
+        QVERIFY(session.type(QStringLiteral("never applied")));
+        if (hideDialogs)
+            QVERIFY(session.keys({QStringLiteral("alt+n")}));
+        QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+        const WindowId about = waitForWindow(aboutName);
+        QVERIFY(about);
+        if (hideDialogs) {
+            QVERIFY(waitActive(about));
+            QVERIFY(session.keys({QStringLiteral("Return")}));
+        }
+        QVERIFY(waitUntil([&] { return vexlo->windows(QStringLiteral("^(Change Code|About)$")).size() == (hideDialogs ? 0 : 2); },
+                          commandMs));
+    }
+
+    QVERIFY(activateMain());
+    QVERIFY(waitActive(vexlo->mainWindow()));
+    QVERIFY(byFace ? clickFace(exitFace) : session.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
+    QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
+    QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vexlo->exitCode(), 0);
+    QVERIFY(session.windows(QStringLiteral("^(Vexlo|Change Code|About)$"), 0, false).isEmpty());
+}
+
+void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byAltF4");
+    QTest::newRow("close request") << false;
+    QTest::newRow("Alt+F4") << true;
+}
+
+void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram()
+{
+    QFETCH(bool, byAltF4);
+    QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(vexlo->mainWindow()));
+    QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
+    QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(vexlo->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
