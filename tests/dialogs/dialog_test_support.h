@@ -5,7 +5,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
