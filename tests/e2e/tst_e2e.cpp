@@ -308,12 +308,12 @@ void TestEndToEnd::mainWindowHintsAndPlace()
     for (const char *refused : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
         QVERIFY2(!actions.contains(QString::fromLatin1(refused)), qPrintable(actions));
 
-    // Centred: the window's own rectangle, menu bar and client area, without the frame,
-    // since an X client learns its frame only from the window manager once it is mapped.
+    // Centred: the whole window, frame included, as the window manager drew it round
+    // the menu bar and the client area.
     const std::optional<FrameExtents> frame = session.frameExtents(main);
     QVERIFY(frame);
     const QRect outer = window.adjusted(-frame->left, -frame->top, frame->right, frame->bottom);
-    const QPoint offCentre = window.center() - QRect(QPoint(0, 0), session.screenSize()).center();
+    const QPoint offCentre = outer.center() - QRect(QPoint(0, 0), session.screenSize()).center();
     QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
              qPrintable(QStringLiteral("window at %1,%2 %3x%4 (frame at %5,%6 %7x%8) is %9,%10 off the centre")
                             .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
