@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -132,6 +133,9 @@ FixedWindow::FixedWindow(QSize clientSize, QWidget *parent)
       area(new ClientArea(clientSize, this))
 {
     setCentralWidget(area);
+    // The menu bar stands in the window above the client area, also on a desktop that
+    // offers a menu bar of its own.
+    menuBar()->setNativeMenuBar(false);
     // The window takes the size of its menu bar and client area and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

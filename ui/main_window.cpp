@@ -35,10 +35,10 @@ constexpr QRect Label2 = forms::twips(120, 5520, 735, 255);
 constexpr QRect Label1 = forms::twips(120, 5880, 495, 255);
 } // namespace layout
 
-namespace palette {
+namespace colours {
 constexpr quint32 red = 0x000000FF;
 constexpr quint32 green = 0x0000C000;
-} // namespace palette
+} // namespace colours
 
 // The pressed look: a plain line round the label from its MouseDown to its MouseUp.
 void show_pressed(forms::LabelButton &button)
@@ -121,13 +121,13 @@ MainWindow::~MainWindow()
 void MainWindow::createControls()
 {
     QWidget *area = clientArea();
-    alpha = alphabetBox(area, "alpha", layout::alpha, palette::red);
-    code = alphabetBox(area, "code", layout::code, palette::green);
+    alpha = alphabetBox(area, "alpha", layout::alpha, colours::red);
+    code = alphabetBox(area, "code", layout::code, colours::green);
 
     Text1 = place(new forms::TextArea(area), "Text1", layout::Text1);
     Text1->setScrollBars(forms::TextArea::ScrollBars::Both);
     Text1->setFont(textAreaFont());
-    forms::setForeColour(Text1, forms::colour(palette::green));
+    forms::setForeColour(Text1, forms::colour(colours::green));
     forms::setBackColour(Text1, forms::colour(forms::windowBackground));
 
     about_button = labelButton(area, "about_button", layout::about_button);
