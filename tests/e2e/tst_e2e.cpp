@@ -148,6 +148,7 @@ private:
     bool waitActive(WindowId window) const;
     WindowId waitForWindow(const QString &name) const;
     bool activateMain() const;
+    bool sameIcon(WindowId a, WindowId b) const;
     bool openFromMainWindow(const QStringList &keys) const;
 
     XSession session;
@@ -174,8 +175,7 @@ void TestEndToEnd::init()
     QVERIFY2(vexlo->start(&error), qPrintable(error));
     // openbox gives a new window the focus only when it has a task-bar button, so the
     // test activates the main window as a user would before working it.
-    QVERIFY(activateMain());
-    QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not take the focus");
+    QVERIFY2(activateMain(), "the main window did not take the focus");
 }
 
 void TestEndToEnd::cleanup()
@@ -238,6 +238,16 @@ WindowId TestEndToEnd::waitForWindow(const QString &name) const
     return found;
 }
 
+bool TestEndToEnd::sameIcon(WindowId a, WindowId b) const
+{
+    // xprop prints the icon's pixels after its name; the names differ, the pixels must not.
+    const auto pixels = [this](WindowId window) {
+        return session.property(window, QStringLiteral("_NET_WM_ICON")).section(u'=', 1).trimmed();
+    };
+    const QString icon = pixels(a);
+    return !icon.isEmpty() && icon == pixels(b);
+}
+
 bool TestEndToEnd::activateMain() const
 {
     return session.activate(vexlo->mainWindow()) && waitActive(vexlo->mainWindow());
@@ -279,6 +289,7 @@ void TestEndToEnd::mainWindowHintsAndPlace()
 
     const QString state = session.property(main, QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
+    QVERIFY2(session.property(main, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon (32 x 32)")), "no 32 by 32 icon");
 
     // Fixed size: the client area below a menu bar, and the same least and greatest size.
     const QRect window = session.geometry(main);
@@ -507,6 +518,7 @@ void TestEndToEnd::changeCodeDialog()
     QCOMPARE(session.property(dialog, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Change Code\""));
     QCOMPARE(session.property(dialog, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Change Code\""));
     QVERIFY(!session.property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
+    QVERIFY2(sameIcon(dialog, vexlo->mainWindow()), "the dialog's icon is not the main window's");
     QVERIFY(vexlo->windows(mainName).size() == 1);
 
     // The field is empty and has the focus; Cancel hides the dialog and keeps its text.
@@ -564,6 +576,7 @@ void TestEndToEnd::aboutBox()
     QCOMPARE(session.property(about, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"About\""));
     QCOMPARE(session.property(about, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"About\""));
     QVERIFY(!session.property(about, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
+    QVERIFY2(sameIcon(about, vexlo->mainWindow()), "the About box's icon is not the main window's");
 
     // The About face while the box is shown makes no second box.
     QVERIFY(activateMain());
@@ -674,17 +687,27 @@ void TestEndToEnd::exitEndsEverything()
 void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram_data()
 {
     QTest::addColumn<bool>("byAltF4");
-    QTest::newRow("close request") << false;
-    QTest::newRow("Alt+F4") << true;
+    QTest::addColumn<bool>("aboutShown");
+    QTest::newRow("close request") << false << false;
+    QTest::newRow("Alt+F4") << true << false;
+    // The program's choice where a dialog stays open: closing the main window ends it all.
+    QTest::newRow("close request, About box shown") << false << true;
 }
 
 void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram()
 {
     QFETCH(bool, byAltF4);
+    QFETCH(bool, aboutShown);
+    if (aboutShown) {
+        QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+        QVERIFY(waitForWindow(aboutName));
+        QVERIFY(activateMain());
+    }
     QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(vexlo->mainWindow()));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
     QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
     QCOMPARE(vexlo->exitCode(), 0);
+    QVERIFY(session.windows(QStringLiteral("^(Vexlo|Change Code|About)$"), 0, false).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
