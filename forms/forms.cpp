@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -58,6 +59,12 @@ void setForeColour(QWidget *control, const QColor &colour)
 void setBackColour(QWidget *control, const QColor &colour)
 {
     setRole(control, isTextBox(control) ? QPalette::Base : QPalette::Window, colour);
+}
+
+bool isAccessKey(const QKeyEvent *event)
+{
+    return (event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()
+           && event->text().front().isPrint();
 }
 
 } // namespace forms

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QtGlobal>
 
+class QKeyEvent;
 class QWidget;
 
 namespace forms {
@@ -43,5 +44,9 @@ enum SystemColour : quint32 {
 // on a text box or a label alike.
 void setForeColour(QWidget *control, const QColor &colour);
 void setBackColour(QWidget *control, const QColor &colour);
+
+// Alt with a character is an access key in the runtime: it types nothing, also where no
+// menu or button answers it (X11 would hand it to a text box as typing).
+bool isAccessKey(const QKeyEvent *event);
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "text_area.h"
 
+#include "forms.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -122,6 +124,10 @@ void TextArea::setLocked(bool locked)
 
 void TextArea::keyPressEvent(QKeyEvent *event)
 {
+    if (isAccessKey(event)) {
+        event->ignore();
+        return;
+    }
     // Qt would copy the current block's format into the new block, and Shift+Enter
     // would put U+2028 into the text; in the runtime both keys start a new line.
     const bool newLine = event->matches(QKeySequence::InsertParagraphSeparator)

@@ -1,6 +1,9 @@
 // The single-line text box of the forms layer.
 #pragma once
 
+#include "forms.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -17,6 +20,15 @@ public:
     explicit TextBox(QWidget *parent = nullptr) : QLineEdit(parent)
     {
         setMaxLength(std::numeric_limits<int>::max());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (isAccessKey(event))
+            event->ignore();
+        else
+            QLineEdit::keyPressEvent(event);
     }
 };
 

@@ -54,6 +54,8 @@ private slots:
     void textBoxRoundTrip_data();
     void textBoxRoundTrip();
     void textBoxTakesTypingWhole();
+    void altWithALetterTypesNothing_data();
+    void altWithALetterTypesNothing();
 
     void labelButtonEvents_data();
     void labelButtonEvents();
@@ -322,6 +324,31 @@ void TestForms::textBoxTakesTypingWhole()
     QTest::keyClicks(&box, QStringLiteral("yz"));
     QCOMPARE(box.text().size(), 32769);
     QVERIFY(box.text().endsWith(u"xyz"));
+}
+
+void TestForms::altWithALetterTypesNothing_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("text box") << false;
+    QTest::newRow("text area") << true;
+}
+
+// Alt with a letter is an access key: where no menu or button answers it, it must not
+// fall through as typing, as it would on X11.
+void TestForms::altWithALetterTypesNothing()
+{
+    QFETCH(bool, multiLine);
+    forms::TextBox box;
+    forms::TextArea area;
+    QWidget *control = multiLine ? static_cast<QWidget *>(&area) : &box;
+    auto text = [&] { return multiLine ? area.text() : box.text(); };
+    control->show();
+    QVERIFY(QTest::qWaitForWindowExposed(control));
+    QTest::keyClick(control, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(control, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(text(), QString());
+    QTest::keyClicks(control, QStringLiteral("qQ"));
+    QCOMPARE(text(), QStringLiteral("qQ"));
 }
 
 void TestForms::labelButtonEvents_data()
