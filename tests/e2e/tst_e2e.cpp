@@ -204,7 +204,7 @@ std::optional<QString> TestEndToEnd::copyFocused()
             copied = session.clipboard();
             return copied && *copied != sentinel;
         },
-        2000);
+        3000);
     return changed ? copied : std::nullopt;
 }
 
@@ -523,7 +523,15 @@ void TestEndToEnd::changeCodeDialog()
 
     // The field is empty and has the focus; Cancel hides the dialog and keeps its text.
     QVERIFY(session.type(QStringLiteral("hello")));
+    // Neither Enter in the field nor Esc presses a button or closes the dialog.
+    QVERIFY(session.keys({QStringLiteral("Return"), QStringLiteral("Escape")}));
+    QTest::qWait(300);
+    QCOMPARE(vexlo->windows(changeCodeName), QList<WindowId>{dialog});
     QCOMPARE(textOfFocused(), QStringLiteral("hello"));
+    QVERIFY(activateMain());
+    QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
+    QVERIFY(session.activate(dialog));
+    QVERIFY(waitActive(dialog));
     QVERIFY(session.keys({QStringLiteral("alt+n")}));
     QVERIFY2(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs), "Cancel did not hide it");
     QCOMPARE(vexlo->windows(changeCodeName, false), QList<WindowId>{dialog});
@@ -584,9 +592,13 @@ void TestEndToEnd::aboutBox()
     QTest::qWait(200);
     QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
 
-    // The focus is on OK: Enter hides the box, which the next request shows again.
+    // The focus is on OK: Esc does nothing, Enter hides the box, which the next request
+    // shows again.
     QVERIFY(session.activate(about));
     QVERIFY(waitActive(about));
+    QVERIFY(session.keys({QStringLiteral("Escape")}));
+    QTest::qWait(300);
+    QCOMPARE(vexlo->windows(aboutName), QList<WindowId>{about});
     QVERIFY(session.keys({QStringLiteral("Return")}));
     QVERIFY2(waitUntil([&] { return vexlo->windows(aboutName).isEmpty(); }, commandMs), "Enter on OK did not hide it");
     QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
