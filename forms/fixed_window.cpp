@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #ifdef VEXLO_FORMS_XCB
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -62,17 +63,17 @@ QList<quint32> property32(xcb_connection_t *connection, xcb_window_t window, xcb
     return values;
 }
 
-// The frame that the window manager will put round the still unmapped window, as it
-// answers _NET_REQUEST_FRAME_EXTENTS; no margins where it offers no answer in time.
-QMargins askFrameExtents(xcb_connection_t *connection, xcb_window_t window)
+// Asks the window manager what frame it will put round the still unmapped window; false
+// where it offers no answer. It answers by setting _NET_FRAME_EXTENTS, in its own time, so
+// the window asks early and reads the answer when it is about to be shown.
+bool requestFrameExtents(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const QList<quint32> supported = property32(
         connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (request == XCB_ATOM_NONE || !supported.contains(request))
-        return QMargins();
+        return false;
 
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -83,15 +84,23 @@ QMargins askFrameExtents(xcb_connection_t *connection, xcb_window_t window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
-    // The window manager answers by setting the property; Qt's event thread takes the
-    // notification, so the property itself is read until it stands, for a tenth of a
-    // second at most.
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    return true;
+}
+
+// The answer to requestFrameExtents; no margins where none stands within a tenth of a
+// second. Qt's event thread takes the property's notification, so the property itself
+// is read until it stands.
+QMargins frameExtents(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    QElapsedTimer waited;
+    waited.start();
+    do {
         const QList<quint32> ltrb = property32(connection, window, extents, XCB_ATOM_CARDINAL, 4);
         if (ltrb.size() == 4)
             return QMargins(int(ltrb[0]), int(ltrb[2]), int(ltrb[1]), int(ltrb[3]));
-        QThread::msleep(2);
-    }
+        QThread::usleep(200);
+    } while (waited.elapsed() < 100);
     return QMargins();
 }
 
@@ -138,6 +147,11 @@ FixedWindow::FixedWindow(QSize clientSize, QWidget *parent)
     menuBar()->setNativeMenuBar(false);
     // The window takes the size of its menu bar and client area and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+#ifdef VEXLO_FORMS_XCB
+    // Asked now, so that the window manager answers while the window is being built.
+    if (xcb_connection_t *connection = xcbConnection())
+        frameRequested = requestFrameExtents(connection, xcb_window_t(winId()));
+#endif
 }
 
 void FixedWindow::setVisible(bool visible)
@@ -170,8 +184,8 @@ void FixedWindow::centreOnScreen()
     QMargins frame = windowHandle()->frameMargins();
     QPoint ownArea;
 #ifdef VEXLO_FORMS_XCB
-    if (xcb_connection_t *connection = xcbConnection(); connection && frame.isNull()) {
-        frame = askFrameExtents(connection, xcb_window_t(winId()));
+    if (xcb_connection_t *connection = xcbConnection(); frameRequested && frame.isNull()) {
+        frame = frameExtents(connection, xcb_window_t(winId()));
         ownArea = QPoint(frame.left(), frame.top());
     }
 #endif

@@ -51,6 +51,7 @@ private:
 
     ClientArea *area;
     bool shownBefore = false;
+    bool frameRequested = false;
 };
 
 } // namespace forms
