@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace forms {
@@ -63,13 +64,34 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 
 QString TextArea::text() const
 {
+    return textBetween(0, document()->characterCount() - 1);
+}
+
+// The text between two cursor positions, each break as the block records it: a cursor
+// counts every break as one position, whatever its length in the text.
+QString TextArea::textBetween(int from, int to) const
+{
     QString result;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != document()->firstBlock())
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from)
             result += breakBefore(block);
-        result += block.text();
+        const int start = std::max(from - block.position(), 0);
+        const int end = std::min(to - block.position(), block.length() - 1);
+        result += QStringView(block.text()).sliced(start, end - start);
     }
     return result;
+}
+
+// Copying, cutting and dragging take the selection as the box holds it, line breaks and
+// no-break spaces included, where Qt would give "\n" for every break and a blank for a
+// no-break space.
+QMimeData *TextArea::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    auto *data = new QMimeData;
+    data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
 }
 
 void TextArea::setText(const QString &text)

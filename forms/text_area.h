@@ -37,8 +37,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    QString textBetween(int from, int to) const;
     void insertWithBreaks(QTextCursor &cursor, QStringView text);
 
     ScrollBars bars = ScrollBars::None;

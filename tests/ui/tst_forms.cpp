@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
@@ -47,6 +48,8 @@ private slots:
     void textAreaKeepsBreakKindsWhileEdited_data();
     void textAreaKeepsBreakKindsWhileEdited();
     void textAreaPasteKeepsBreaks();
+    void textAreaCopyKeepsBreaks_data();
+    void textAreaCopyKeepsBreaks();
     void textAreaUndoRedoKeepBreaks();
     void textAreaScrollBarsAndWrapping();
     void textAreaLockedTakesNoTyping();
@@ -223,6 +226,35 @@ void TestForms::textAreaPasteKeepsBreaks()
     area.insertFromMimeData(&pasted);
     QCOMPARE(area.text(), QStringLiteral("ax\ry\r\nz") + QChar(0xA0));
     QCOMPARE(area.textCursor().position(), 7);
+}
+
+void TestForms::textAreaCopyKeepsBreaks_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("copied");
+    // "a\r\nb\u00a0c\rd\ne" as the cursor counts it: a=0, break=1, b=2, nbsp=3, c=4,
+    // break=5, d=6, break=7, e=8.
+    QTest::newRow("everything") << 0 << 9 << QStringLiteral(u"a\r\nb\u00a0c\rd\ne");
+    QTest::newRow("across the CR LF") << 0 << 3 << QStringLiteral(u"a\r\nb");
+    QTest::newRow("the no-break space alone") << 3 << 4 << QStringLiteral(u"\u00a0");
+    QTest::newRow("from inside a line to the end of the next") << 4 << 7 << QStringLiteral(u"c\rd");
+    QTest::newRow("just the lone LF") << 7 << 8 << QStringLiteral(u"\n");
+}
+
+void TestForms::textAreaCopyKeepsBreaks()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, copied);
+    forms::TextArea area;
+    area.setText(QStringLiteral(u"a\r\nb\u00a0c\rd\ne"));
+    QTextCursor cursor = area.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+    area.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestForms::textAreaUndoRedoKeepBreaks()
