@@ -156,11 +156,16 @@ FixedWindow::FixedWindow(QSize clientSize, QWidget *parent)
 
 void FixedWindow::setVisible(bool visible)
 {
-    if (visible && !shownBefore) {
+    const bool firstShowing = visible && !shownBefore;
+    if (firstShowing) {
         shownBefore = true;
         prepareFirstShowing();
     }
     QMainWindow::setVisible(visible);
+    // Some window managers give the focus to no new window that keeps off the task bar;
+    // the program's window asks for it, so that typing goes into it from the start.
+    if (firstShowing)
+        activateWindow();
 }
 
 void FixedWindow::prepareFirstShowing()

@@ -174,9 +174,9 @@ void TestEndToEnd::init()
     vexlo = std::make_unique<RunningProgram>(session, QStringLiteral(VEXLO_EXECUTABLE));
     QString error;
     QVERIFY2(vexlo->start(&error), qPrintable(error));
-    // openbox gives a new window the focus only when it has a task-bar button, so the
-    // test activates the main window as a user would before working it.
-    QVERIFY2(activateMain(), "the main window did not take the focus");
+    // The main window takes the focus of its own accord at start, also under openbox,
+    // which gives it to no new window that keeps off the task bar.
+    QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not take the focus at start");
 }
 
 void TestEndToEnd::cleanup()
