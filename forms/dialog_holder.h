@@ -1,10 +1,9 @@
 // The one reference a program keeps to one of its modeless dialogs.
 #pragma once
 
-#include <QGuiApplication>
+#include "placement.h"
+
 #include <QPointer>
-#include <QRect>
-#include <QScreen>
 #include <QWidget>
 
 #include <functional>
@@ -67,20 +66,7 @@ private:
         dialog->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        centreOnScreen();
-    }
-
-    void centreOnScreen()
-    {
-        QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        // Made first, so that the frame is counted where the window system tells it before
-        // the window is mapped.
-        dialog->winId();
-        QRect frame = dialog->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog->move(frame.topLeft());
+        centreOnScreen(dialog, askForFrame(dialog));
     }
 
     Factory make;

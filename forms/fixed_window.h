@@ -30,9 +30,11 @@ private:
     QPixmap pic;
 };
 
-// A top-level window with a close box and neither a minimise nor a maximise button, of a
-// fixed size (the client area below its menu bar), without a task-bar button, centred on
-// the screen when it is first shown.
+// The program's main window: a top-level window with a close box and neither a minimise
+// nor a maximise button, of a fixed size (the client area below its menu bar), without a
+// task-bar button, centred on the screen with its frame when it is first shown. When
+// another window of the program that has the keyboard goes away, the keyboard comes back
+// (KeyboardReturn).
 class FixedWindow : public QMainWindow
 {
     Q_OBJECT
@@ -46,12 +48,10 @@ public:
 
 private:
     void prepareFirstShowing();
-    void centreOnScreen();
-    void leaveOffTaskBar();
 
     ClientArea *area;
     bool shownBefore = false;
-    bool frameRequested = false;
+    bool frameAsked = false;
 };
 
 } // namespace forms
