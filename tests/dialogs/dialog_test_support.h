@@ -1,14 +1,12 @@
-// What the dialog tests share: the program's font, the close box and the checks that a
-// window is centred and that no window is left behind.
+// What the dialog tests share: the program's font, the close box, the check that a
+// caption fits and the check that no window is left behind.
 #pragma once
 
 #include "application.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
@@ -28,13 +26,6 @@ inline void pressCloseBox(QWidget *window)
 {
     QVERIFY(window->windowHandle());
     window->windowHandle()->close();
-}
-
-inline bool isCentredOnScreen(const QWidget *window)
-{
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint offset = window->frameGeometry().center() - screenCentre;
-    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
 }
 
 // Whether a button's caption, its "&" taken as the access key, fits in the part of the

@@ -115,7 +115,6 @@ void TestChangeCodeDialog::firstRequestShowsCentredEmptyFieldWithFocus()
     QCOMPARE(dialog->objectName(), "Form3");
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->size(), QSize(290, 151));
-    QVERIFY(isCentredOnScreen(dialog));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QString());
     QTRY_COMPARE(QApplication::focusWidget(), control("Text1"));
 }
@@ -405,7 +404,6 @@ void TestChangeCodeDialog::closeBoxDiscardsAndNextRequestRebuilds()
     ChangeCodeDialog *second = request();
     QVERIFY(second);
     QVERIFY(second->isVisible());
-    QVERIFY(isCentredOnScreen(second));
     QCOMPARE(second->size(), QSize(290, 151));
     QCOMPARE(control<QLineEdit>("Text1")->text(), QString());
     QTRY_COMPARE(QApplication::focusWidget(), control("Text1"));

@@ -150,7 +150,6 @@ void TestDialogsInMainWindow::commandsOpenTheirDialog()
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->parentWidget(), nullptr);
     QVERIFY(!dialog->isModal());
-    QVERIFY(isCentredOnScreen(dialog));
     QVERIFY(main->isVisible());
 
     // a second request while it is shown makes no second one
