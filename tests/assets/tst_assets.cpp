@@ -39,10 +39,11 @@ const QRect panel = box(24, 561, 80, 341);
 const QRect splotchBounds = box(12, 578, 70, 350);
 constexpr int bevelWidth = 6;
 
-// The label buttons' rectangles, in pixels; the Exit label's 36 2/3 rows are rounded down.
+// The label buttons' rectangles, in pixels, as the main window places them; the Exit
+// label's 36 2/3 rows are rounded to the nearest pixel, 37.
 const std::array<QRect, 6> labelButtons{
     QRect(24, 32, 97, 35), QRect(120, 32, 105, 35), QRect(232, 32, 97, 35),
-    QRect(336, 32, 97, 35), QRect(432, 32, 105, 35), QRect(480, 426, 97, 36),
+    QRect(336, 32, 97, 35), QRect(432, 32, 105, 35), QRect(480, 426, 97, 37),
 };
 
 bool onLabelButton(int x, int y)
@@ -313,7 +314,7 @@ void TestAssets::faces_data()
         << box(338, 430, 35, 65) << box(362, 406, 42, 56) << topLeft << topRight;
     QTest::newRow("About") << labelButtons[4] << QMargins(6, 3, 6, 1)
         << box(438, 530, 35, 65) << box(459, 512, 42, 56) << topLeft << topRight;
-    QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 2)
+    QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 3)
         << box(483, 575, 429, 459) << box(514, 546, 437, 450) << QColor(165, 167, 249) << QColor(84, 103, 235);
 }
 
