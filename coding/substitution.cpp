@@ -3,10 +3,13 @@
 #include "alphabets.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 const QStringView text_too_long_message =
         u"The text is longer than 1000 characters: Code and Decode take at most 1000.";
+const QStringView result_too_long_message =
+        u"The result would be longer than 1000000 characters: Code and Decode make at most 1000000.";
 
 QString lower_case(QStringView text)
 {
@@ -54,29 +57,24 @@ bool block_holds(const char16_t *search, qsizetype count, char16_t c)
 }
 
 // The result grows past the text's length only where the search alphabet repeats a
-// character, so it starts at that length and writes through a raw pointer.
+// character, so it starts at that length and writes through a raw pointer. It never
+// grows past the limit: the unit that would go beyond it is refused instead.
 class ResultWriter
 {
 public:
-    explicit ResultWriter(qsizetype expected) : result(std::max<qsizetype>(expected, 16), Qt::Uninitialized)
+    ResultWriter(qsizetype expected, qsizetype limit)
+        : result(std::min(std::max<qsizetype>(expected, 16), limit), Qt::Uninitialized), limit(limit)
     {
         out = reinterpret_cast<char16_t *>(result.data());
     }
 
-    // Room for `count` more units, so that a block can be written without a check.
-    void reserveMore(qsizetype count)
+    // False, and nothing written, when the result already holds limit units.
+    bool put(char16_t unit)
     {
-        if (used + count <= result.size())
-            return;
-        result.resize(std::max(2 * result.size(), used + count));
-        out = reinterpret_cast<char16_t *>(result.data());
-    }
-    char16_t *cursor() { return out + used; }
-    void advance(qsizetype count) { used += count; }
-    void put(char16_t unit)
-    {
-        reserveMore(1);
+        if (used == result.size() && !grow())
+            return false;
         out[used++] = unit;
+        return true;
     }
     QString take()
     {
@@ -85,20 +83,31 @@ public:
     }
 
 private:
+    bool grow()
+    {
+        if (result.size() >= limit)
+            return false;
+        result.resize(std::min(std::max<qsizetype>(2 * result.size(), 16), limit));
+        out = reinterpret_cast<char16_t *>(result.data());
+        return true;
+    }
+
     QString result;
+    qsizetype limit;
     char16_t *out = nullptr;
     qsizetype used = 0;
 };
 } // namespace
 
-QString substitute(QStringView text, QStringView search, QStringView output)
+std::optional<QString> substitute_capped(QStringView text, QStringView search, QStringView output,
+                                         qsizetype limit)
 {
     Q_ASSERT_X(search.size() == output.size(), "substitute", "the alphabets differ in length");
     const qsizetype m = std::min(search.size(), output.size());
     const char16_t *s = search.utf16();
     const char16_t *e = output.utf16();
 
-    ResultWriter writer(text.size());
+    ResultWriter writer(text.size(), std::max<qsizetype>(limit, 0));
     for (const QChar unit : text) {
         const char16_t c = unit.unicode();
         bool matched = false;
@@ -107,15 +116,20 @@ QString substitute(QStringView text, QStringView search, QStringView output)
             if (!block_holds(s + start, count, c))
                 continue;
             for (qsizetype j = start; j < start + count; ++j) {
-                if (s[j] == c)
-                    writer.put(e[j]);
+                if (s[j] == c && !writer.put(e[j]))
+                    return std::nullopt;
             }
             matched = true;
         }
-        if (!matched)
-            writer.put(c);
+        if (!matched && !writer.put(c))
+            return std::nullopt;
     }
     return writer.take();
+}
+
+QString substitute(QStringView text, QStringView search, QStringView output)
+{
+    return *substitute_capped(text, search, output, std::numeric_limits<qsizetype>::max());
 }
 
 namespace {
@@ -131,11 +145,19 @@ void substitute_text(Boxes &boxes, Boxes::Box searchBox, Boxes::Box emitBox)
         return;
     }
     const QString lowered = lower_case(text);
-    boxes.setText(Boxes::Text1, lowered);
+    // Nothing changes the boxes during a run, so the alphabets can be read before the
+    // first write, and the result made before it: a refused result leaves the text
+    // exactly as the user typed it.
     const QString search = boxes.text(searchBox);
     const QString output = boxes.text(emitBox);
+    const std::optional<QString> result = substitute_capped(lowered, search, output);
+    if (!result) {
+        boxes.inform(result_too_long_message.toString());
+        return;
+    }
+    boxes.setText(Boxes::Text1, lowered);
     boxes.setText(Boxes::Text1, QString());
-    boxes.setText(Boxes::Text1, substitute(lowered, search, output));
+    boxes.setText(Boxes::Text1, *result);
 }
 } // namespace
 

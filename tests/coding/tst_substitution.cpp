@@ -29,6 +29,15 @@ QString textOfLength(qsizetype length)
         text += line;
     return text + QString(length - text.size(), u'x');
 }
+
+// `length` units of digits in turn, so that every position of an emit alphabet shows.
+QString digitsOfLength(qsizetype length)
+{
+    QString digits(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i)
+        digits[i] = QChar(char16_t(u'0' + i % 10));
+    return digits;
+}
 } // namespace
 
 class TestSubstitution : public QObject
@@ -190,6 +199,57 @@ void TestSubstitution::operation_data()
     QTest::newRow("the result may exceed the limit")
             << Operation::Code << QStringLiteral("aa") << QStringLiteral("xy") << QString(1000, u'A')
             << QString(1000, u'A').replace(QStringLiteral("A"), QStringLiteral("xy")) << noMessage;
+
+    // Each of 999 a's brings 1001 units; a last c passes as one unit, a last b brings two:
+    // 999 * 1001 + 1 is exactly the result limit, 999 * 1001 + 2 one unit more.
+    const QString repeating = QString(1001, u'a') + QStringLiteral("bb");
+    const QString digits = digitsOfLength(repeating.size());
+    const QString resultAtLimit = digits.first(1001).repeated(999) + u'c';
+    const QString resultAtLimitText = QString(999, u'A') + u'C';
+    const QString resultOverLimitText = QString(999, u'A') + u'B';
+    const QString resultTooLong = result_too_long_message.toString();
+    const QString millionA(1000000, u'a');
+    QVERIFY(resultAtLimit.size() == max_result_length);
+
+    QTest::newRow("a result of exactly its limit is coded whole")
+            << Operation::Code << repeating << digits << resultAtLimitText << resultAtLimit << noMessage;
+    QTest::newRow("a result of exactly its limit is decoded whole")
+            << Operation::Decode << digits << repeating << resultAtLimitText << resultAtLimit << noMessage;
+    QTest::newRow("a result one over its limit is refused untouched by code")
+            << Operation::Code << repeating << digits << resultOverLimitText << resultOverLimitText
+            << resultTooLong;
+    QTest::newRow("a result one over its limit is refused untouched by decode")
+            << Operation::Decode << digits << repeating << resultOverLimitText << resultOverLimitText
+            << resultTooLong;
+    // 800 a's bring 1250 units each, exactly the limit; a c after them passes as the unit
+    // one over it.
+    const QString repeating1250(1250, u'a');
+    const QString digits1250 = digitsOfLength(1250);
+    const QString matchedToLimit = digits1250.repeated(800);
+    const QString passedOverLimitText = QString(800, u'A') + u'C';
+    QVERIFY(matchedToLimit.size() == max_result_length);
+    QTest::newRow("a result of exactly its limit, every unit matched, is coded whole")
+            << Operation::Code << repeating1250 << digits1250 << QString(800, u'A') << matchedToLimit
+            << noMessage;
+    QTest::newRow("a passed-through unit one over the result limit is refused by code")
+            << Operation::Code << repeating1250 << digits1250 << passedOverLimitText << passedOverLimitText
+            << resultTooLong;
+    QTest::newRow("a passed-through unit one over the result limit is refused by decode")
+            << Operation::Decode << digits1250 << repeating1250 << passedOverLimitText << passedOverLimitText
+            << resultTooLong;
+    // A thousand times a million a's: refused without building a result of 10^9 units.
+    QTest::newRow("a result of 10^9 is refused by code")
+            << Operation::Code << millionA << millionA << QString(1000, u'A') << QString(1000, u'A')
+            << resultTooLong;
+    QTest::newRow("a result of 10^9 is refused by decode")
+            << Operation::Decode << millionA << millionA << QString(1000, u'A') << QString(1000, u'A')
+            << resultTooLong;
+    QTest::newRow("equal-length test comes before the result limit")
+            << Operation::Code << millionA << millionA + u'a' << QString(1000, u'A') << QString(1000, u'A')
+            << lengthMessage;
+    QTest::newRow("the text limit comes before the result limit")
+            << Operation::Decode << millionA << millionA << QString(1001, u'A') << QString(1001, u'A')
+            << tooLong;
 }
 
 void TestSubstitution::operation()
@@ -207,9 +267,13 @@ void TestSubstitution::operation()
     QCOMPARE(boxes.held[Boxes::alpha], alphaText);
     QCOMPARE(boxes.held[Boxes::code], codeText);
     if (message.isEmpty()) {
-        QVERIFY(!boxes.events.isEmpty());
-        for (const BoxEvent &event : std::as_const(boxes.events))
-            QCOMPARE(event.kind, BoxEvent::Write);
+        // The lowered text, the empty string and the result, in that order.
+        const QList<BoxEvent> writes{
+                BoxEvent::write(Boxes::Text1, lower_case(text)),
+                BoxEvent::write(Boxes::Text1, QString()),
+                BoxEvent::write(Boxes::Text1, expected),
+        };
+        QCOMPARE(boxes.events, writes);
     } else {
         // A refused run writes nothing at all: the message is its one event.
         const QList<BoxEvent> refused{BoxEvent::inform(message)};

@@ -3,6 +3,9 @@
 // - lower_case keeps the length and is settled after one pass;
 // - substitute gives what a plain per-unit reference gives, hence the length of the
 //   text whenever no search character repeats;
+// - substitute_capped gives that same result when it is no longer than the limit and
+//   refuses exactly when it is longer, at the result's own length, one unit short of it,
+//   a limit taken from the input and the limit of Code and Decode;
 // - Decode after Code gives the lower-cased text back for a bijective pair of
 //   alphabets that lower-casing leaves as they are.
 #include "substitution.h"
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 void check(bool holds, const char *what)
@@ -97,6 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(substituted == reference(text, search, output), "substitute matches the reference");
     if (!repeatsAUnit(search))
         check(substituted.size() == text.size(), "no repeat in search keeps the length");
+
+    const qsizetype inputLimit = qsizetype(data[size - 1]) * text.size() / 64;
+    for (const qsizetype limit : {substituted.size(), substituted.size() - 1, inputLimit, max_result_length}) {
+        if (limit < 0)
+            continue;
+        const std::optional<QString> capped = substitute_capped(text, search, output, limit);
+        check(capped.has_value() == (substituted.size() <= limit),
+              "substitute_capped refuses exactly when the result is longer than the limit");
+        if (capped)
+            check(*capped == substituted, "substitute_capped within the limit gives the whole result");
+    }
 
     // A bijective pair: a settled alphabet and a rotation of it by an amount from the input.
     const QString character = settledAlphabet(all.first(alphabetUnits));
