@@ -16,6 +16,9 @@ public:
 
     // The whole text of a box, exactly as the box holds it.
     virtual QString text(Box box) const = 0;
+    // The length of that text in UTF-16 units. A box that can tell it without
+    // assembling its whole text overrides this.
+    virtual qsizetype length(Box box) const { return text(box).size(); }
     // Replaces the whole text of a box; runs no handler and moves no focus.
     virtual void setText(Box box, const QString &text) = 0;
     // An information message box with one OK button, captioned with the

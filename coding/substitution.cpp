@@ -137,14 +137,13 @@ void substitute_text(Boxes &boxes, Boxes::Box searchBox, Boxes::Box emitBox)
 {
     if (!check_alphabet_lengths(boxes))
         return;
-    const QString text = boxes.text(Boxes::Text1);
-    // Lower-casing keeps the length, so the original text is measured before any write
-    // and a refused text is left exactly as the user typed it.
-    if (text.size() > max_text_length) {
+    // Measured before it is read, so that a text refused for its length is never
+    // assembled; lower-casing keeps the length, so it is the text as the user typed it.
+    if (boxes.length(Boxes::Text1) > max_text_length) {
         boxes.inform(text_too_long_message.toString());
         return;
     }
-    const QString lowered = lower_case(text);
+    const QString lowered = lower_case(boxes.text(Boxes::Text1));
     // Nothing changes the boxes during a run, so the alphabets can be read before the
     // first write, and the result made before it: a refused result leaves the text
     // exactly as the user typed it.

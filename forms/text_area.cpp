@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace forms {
 
@@ -65,6 +66,30 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 QString TextArea::text() const
 {
     return textBetween(0, document()->characterCount() - 1);
+}
+
+qsizetype TextArea::textLength() const
+{
+    // The document counts every break as one character and ends with one more
+    // separator; only a recorded "\r\n" is longer in the text. Blocks share a handful
+    // of formats, so the break of each format is looked up once.
+    const QTextDocument *doc = document();
+    qsizetype length = doc->characterCount() - 1;
+    std::vector<qint8> extraOfFormat;
+    for (QTextBlock block = doc->firstBlock().next(); block.isValid(); block = block.next()) {
+        const int format = block.blockFormatIndex();
+        if (format < 0) {
+            length += breakBefore(block).size() - 1;
+            continue;
+        }
+        const auto index = std::size_t(format);
+        if (index >= extraOfFormat.size())
+            extraOfFormat.resize(index + 1, -1);
+        if (extraOfFormat[index] < 0)
+            extraOfFormat[index] = qint8(breakBefore(block).size() - 1);
+        length += extraOfFormat[index];
+    }
+    return length;
 }
 
 // The text between two cursor positions, each break as the block records it: a cursor

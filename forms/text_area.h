@@ -23,6 +23,9 @@ public:
     explicit TextArea(QWidget *parent = nullptr);
 
     QString text() const;
+    // The length of text() in UTF-16 units, breaks counted as text() holds them, found
+    // without assembling the text.
+    qsizetype textLength() const;
     // Replaces the whole text; runs no handler of the program and leaves the undo
     // history empty.
     void setText(const QString &text);

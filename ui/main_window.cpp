@@ -257,6 +257,12 @@ QString MainWindow::text(Box box) const
     return QString();
 }
 
+// The text area tells its length without joining its lines into one text.
+qsizetype MainWindow::length(Box box) const
+{
+    return box == Boxes::Text1 ? Text1->textLength() : Boxes::length(box);
+}
+
 void MainWindow::setText(Box box, const QString &text)
 {
     switch (box) {

@@ -35,6 +35,7 @@ public:
     ~MainWindow() override;
 
     QString text(Box box) const override;
+    qsizetype length(Box box) const override;
     void setText(Box box, const QString &text) override;
     void inform(const QString &message) override;
 

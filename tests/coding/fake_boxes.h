@@ -28,7 +28,11 @@ public:
     {
     }
 
-    QString text(Box box) const override { return held[box]; }
+    QString text(Box box) const override
+    {
+        ++reads[box];
+        return held[box];
+    }
     void setText(Box box, const QString &text) override
     {
         held[box] = text;
@@ -38,6 +42,8 @@ public:
 
     QString held[3];
     QList<BoxEvent> events;
+    // How often each box's whole text was read.
+    mutable int reads[3] = {};
 };
 
 // Readable failures when two event lists differ.

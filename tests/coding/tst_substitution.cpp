@@ -54,6 +54,8 @@ private slots:
 
     void operation_data();
     void operation();
+    void overLongTextIsMeasuredNotRead_data();
+    void overLongTextIsMeasuredNotRead();
     void stepsComeInOrder_data();
     void stepsComeInOrder();
     void decodeUndoesCode_data();
@@ -279,6 +281,40 @@ void TestSubstitution::operation()
         const QList<BoxEvent> refused{BoxEvent::inform(message)};
         QCOMPARE(boxes.events, refused);
     }
+}
+
+namespace {
+// Boxes that tell a length without reading the text, as the main window's text area does.
+class MeasuringBoxes : public FakeBoxes
+{
+public:
+    using FakeBoxes::FakeBoxes;
+    qsizetype length(Box box) const override
+    {
+        ++measures[box];
+        return held[box].size();
+    }
+    mutable int measures[3] = {};
+};
+} // namespace
+
+void TestSubstitution::overLongTextIsMeasuredNotRead_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("code") << Operation::Code;
+    QTest::newRow("decode") << Operation::Decode;
+}
+
+void TestSubstitution::overLongTextIsMeasuredNotRead()
+{
+    QFETCH(Operation, operation);
+    const QString text(max_text_length + 1, u'Q');
+    MeasuringBoxes boxes(text, default_character_alphabet.toString(), default_code_alphabet.toString());
+    run(operation, boxes);
+    const QList<BoxEvent> refused{BoxEvent::inform(text_too_long_message.toString())};
+    QCOMPARE(boxes.events, refused);
+    QCOMPARE(boxes.measures[Boxes::Text1], 1);
+    QCOMPARE(boxes.reads[Boxes::Text1], 0);
 }
 
 void TestSubstitution::stepsComeInOrder_data()

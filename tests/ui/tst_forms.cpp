@@ -51,6 +51,10 @@ private slots:
     void textAreaCopyKeepsBreaks_data();
     void textAreaCopyKeepsBreaks();
     void textAreaUndoRedoKeepBreaks();
+    void textAreaLengthOfEveryBreak_data();
+    void textAreaLengthOfEveryBreak();
+    void textAreaLengthFollowsEdits_data();
+    void textAreaLengthFollowsEdits();
     void textAreaScrollBarsAndWrapping();
     void textAreaLockedTakesNoTyping();
     void textAreaTabMovesFocus();
@@ -279,6 +283,77 @@ void TestForms::textAreaUndoRedoKeepBreaks()
     area.redo();
     area.redo();
     QCOMPARE(area.text(), QStringLiteral("a\nb\r\ncdef"));
+}
+
+// The same texts as the round trip: every kind of break, alone, doubled and at the end.
+void TestForms::textAreaLengthOfEveryBreak_data()
+{
+    textAreaRoundTrip_data();
+}
+
+void TestForms::textAreaLengthOfEveryBreak()
+{
+    QFETCH(QString, text);
+    forms::TextArea area;
+    area.setText(text);
+    QCOMPARE(area.textLength(), text.size());
+    QCOMPARE(area.textLength(), area.text().size());
+}
+
+void TestForms::textAreaLengthFollowsEdits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("key");     // pressed when nothing is pasted
+    QTest::addColumn<QString>("pasted");
+    const QString everyBreak = units({u'a', u'\r', u'\n', u'b', u'\r', u'c', u'\n', u'd', 0x2029, u'e',
+                                      0xFDD0, u'f', 0xFDD1, u'g'});
+    QTest::newRow("Enter inside a CR LF line")
+        << QStringLiteral("ab\r\ncd") << 1 << 1 << int(Qt::Key_Return) << QString();
+    QTest::newRow("Enter after a closing CR LF")
+        << QStringLiteral("ab\r\n") << 3 << 3 << int(Qt::Key_Return) << QString();
+    QTest::newRow("Backspace across CR LF")
+        << QStringLiteral("ab\r\ncd\rxy") << 3 << 3 << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("Delete across CR")
+        << QStringLiteral("ab\r\ncd\rxy") << 5 << 5 << int(Qt::Key_Delete) << QString();
+    QTest::newRow("a letter typed over a selection of every kind of break")
+        << everyBreak << 1 << 12 << int(Qt::Key_X) << QString();
+    QTest::newRow("every kind of break pasted over a CR LF")
+        << QStringLiteral("ab\r\ncd") << 1 << 4 << 0
+        << units({u'x', u'\r', u'\n', u'y', u'\r', u'z', u'\n', 0x2029, 0xFDD0, 0xFDD1, u'w'});
+}
+
+// After the edit, its undo and its redo, the length is that of text() each time.
+void TestForms::textAreaLengthFollowsEdits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, key);
+    QFETCH(QString, pasted);
+    Paster area;
+    area.setText(text);
+    QTextCursor cursor = area.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+    if (pasted.isEmpty()) {
+        QTest::keyClick(&area, Qt::Key(key));
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        area.insertFromMimeData(&data);
+    }
+    const QString edited = area.text();
+    QVERIFY2(edited != text, "the edit changed the text");
+    QCOMPARE(area.textLength(), edited.size());
+    area.undo();
+    QCOMPARE(area.text(), text);
+    QCOMPARE(area.textLength(), text.size());
+    area.redo();
+    QCOMPARE(area.text(), edited);
+    QCOMPARE(area.textLength(), edited.size());
 }
 
 void TestForms::textAreaScrollBarsAndWrapping()
