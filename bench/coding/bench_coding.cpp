@@ -1,7 +1,9 @@
 // Times Code and Decode of a full 1000-character text under the default alphabets, once
 // through the operations on plain-string boxes and once through the pure substitution,
 // and one scan of two 100,000-character alphabets; prints ns per text character and per
-// comparison, and the peak memory of the process. Build it as Release.
+// comparison, and the peak memory of the process. First of all, before anything else
+// has raised the process's peak, it times Code refusing a result of 10^9 units and
+// gives the peak resident memory before and after it. Build it as Release.
 #include "alphabets.h"
 #include "substitution.h"
 
@@ -62,10 +64,35 @@ long peakRssKiB()
 }
 
 qsizetype sink = 0; // keeps the optimiser from dropping the results
+
+// Two alphabets of a million a's and a text of 1000 A's would make 10^9 units; Code
+// refuses at the first unit past max_result_length. Run first, so that the growth of
+// the peak resident memory across it is what the refused run itself takes.
+void refusedHugeResult()
+{
+    PlainBoxes boxes;
+    boxes.held[Boxes::alpha] = QString(1000000, u'a');
+    boxes.held[Boxes::code] = QString(1000000, u'a');
+    const QString text(max_text_length, u'A');
+    const long before = peakRssKiB();
+    boxes.held[Boxes::Text1] = text;
+    encode_text(boxes);
+    const long after = peakRssKiB();
+    const bool untouched = boxes.held[Boxes::Text1] == text && boxes.messages == 1;
+    const double ns = meanNs(20, [&] {
+        boxes.held[Boxes::Text1] = text;
+        encode_text(boxes);
+    });
+    std::printf("%-34s %10.0f ns/run, peak RSS %ld KiB before, %ld KiB after (+%ld KiB)%s\n",
+                "encode_text refusing 10^9 units", ns, before, after, after - before,
+                untouched ? "" : " NOT REFUSED");
+}
 } // namespace
 
 int main()
 {
+    refusedHugeResult();
+
     const QString text = sampleText(max_text_length);
     const QString character = default_character_alphabet.toString();
     const QString code = default_code_alphabet.toString();
