@@ -6,12 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Qt's CMake files want OpenGL (libgl-dev); xcb (libxcb1-dev, found through pkg-config) is
+# for the window manager hints; qt6-qpa-plugins has the xcb and offscreen platforms. The
+# program and the pictures' generator use Liberation Sans, the text area DejaVu Sans.
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
                 fonts-liberation2 fonts-dejavu-core)
-# The end-to-end test needs a real X server, a window manager and X tools; the sanitizer
-# and fuzz builds need clang; the resource check needs the 32-bit Windows toolchain.
-test_packages=(xvfb xauth xdotool x11-utils xclip imagemagick openbox wmctrl
-               clang libclang-rt-14-dev binutils-mingw-w64-i686 gcc-mingw-w64-i686 icoutils)
+# The end-to-end test runs Xvfb, openbox, xdotool, wmctrl, xprop and xwininfo (x11-utils),
+# xclip and import (imagemagick); the start-up benchmark Xvfb, openbox and xprop. The
+# sanitizer and fuzz build needs clang and its runtimes (libclang-rt-14-dev); the resource
+# check needs the 32-bit MinGW windres (binutils) and gcc.
+test_packages=(xvfb xdotool x11-utils xclip imagemagick openbox wmctrl
+               clang libclang-rt-14-dev binutils-mingw-w64-i686 gcc-mingw-w64-i686)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
