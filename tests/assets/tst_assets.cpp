@@ -1,6 +1,7 @@
 // Holds the committed pictures to what the program relies on: the button faces and the text
 // area's panel sit where the main window's controls expect them, the icon is the 16-colour
-// image that Windows and the desktop entry take, and the build really packs all three.
+// image that Windows and the desktop entry take, the build really packs all three, and the
+// generator still draws them.
 
 #include <QFile>
 #include <QIcon>
@@ -49,6 +50,17 @@ const std::array<QRect, 6> labelButtons{
 bool onLabelButton(int x, int y)
 {
     return std::any_of(labelButtons.begin(), labelButtons.end(), [&](const QRect &r) { return r.contains(x, y); });
+}
+
+// The white words on the faces, in the same order: each box just holds its letters.
+const std::array<QRect, 6> wordBoxes{
+    box(50, 93, 42, 56), box(141, 205, 42, 56), box(246, 317, 42, 56),
+    box(362, 406, 42, 56), box(459, 512, 42, 56), box(514, 546, 437, 450),
+};
+
+bool onWord(int x, int y)
+{
+    return std::any_of(wordBoxes.begin(), wordBoxes.end(), [&](const QRect &r) { return r.contains(x, y); });
 }
 
 bool isOvalBlue(QRgb p) { return qBlue(p) - qRed(p) >= 25 && qBlue(p) >= 150; }
@@ -104,6 +116,64 @@ QImage decodeBackground(const QByteArray &bmp)
     return image;
 }
 
+// The size and number of components in a JPEG's frame header, found by walking the markers.
+struct JpegFrame
+{
+    QSize size;
+    int components = 0;
+};
+
+JpegFrame jpegFrame(const QByteArray &jpeg)
+{
+    qsizetype at = 2;
+    while (at + 10 <= jpeg.size() && quint8(jpeg[at]) == 0xff) {
+        const quint8 marker = quint8(jpeg[at + 1]);
+        if (marker >= 0xc0 && marker <= 0xc2) {
+            return {QSize(qFromBigEndian<quint16>(jpeg.constData() + at + 7),
+                          qFromBigEndian<quint16>(jpeg.constData() + at + 5)),
+                    quint8(jpeg[at + 9])};
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return {};
+}
+
+// A drawn picture is held to the committed one within what a new FreeType, Qt rasteriser or
+// libjpeg may change by itself: such an update moves anti-aliased edges and JPEG blocks by a
+// few levels, and a pixel here and there by more, while a changed word or a moved face
+// changes a good part of the pixels around it. So the pictures are compared in blocks of
+// 16 by 16 pixels, none of which may hold more than `share` of pixels (by default a 25th:
+// 10 of its 256) with a channel off by more than `bound`. Returns the block that strays
+// furthest, or nothing when none does.
+QString strayBlock(const QImage &committed, const QImage &drawn, int bound, double share = 0.04)
+{
+    constexpr int blockSize = 16;
+    QString worst;
+    double worstShare = share;
+    for (int top = 0; top < committed.height(); top += blockSize) {
+        for (int left = 0; left < committed.width(); left += blockSize) {
+            const QRect block = QRect(left, top, blockSize, blockSize) & committed.rect();
+            int off = 0, largest = 0;
+            for (int y = block.top(); y <= block.bottom(); ++y) {
+                for (int x = block.left(); x <= block.right(); ++x) {
+                    const QRgb a = committed.pixel(x, y), b = drawn.pixel(x, y);
+                    const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                     std::abs(qBlue(a) - qBlue(b))});
+                    off += difference > bound;
+                    largest = std::max(largest, difference);
+                }
+            }
+            const double offShare = double(off) / (block.width() * block.height());
+            if (offShare > worstShare) {
+                worstShare = offShare;
+                worst = QStringLiteral("%1: %2 of its %3 pixels differ by more than %4, by up to %5")
+                            .arg(describe(block)).arg(off).arg(block.width() * block.height()).arg(bound).arg(largest);
+            }
+        }
+    }
+    return worst;
+}
+
 // The standard 16-colour Windows palette.
 constexpr std::array<QRgb, 16> standardPalette{
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xc0c0c0,
@@ -140,10 +210,19 @@ private slots:
     void logoFile();
 
     void resourcesLoad();
-    void generatorRedrawsCommittedFiles();
+
+    void generatorDrawsTheIcon();
+    void generatorDrawsTheBackground();
+    void generatorDrawsTheLogo();
 
 private:
     QRgb iconColour(int x, int y) const;
+    bool drawAssets();
+    QByteArray readDrawn(const QString &name) const;
+
+    QTemporaryDir m_drawn;
+    bool m_drawAttempted = false;
+    QString m_drawFailure;
 
     QByteArray m_bmp;
     QImage m_background;
@@ -305,17 +384,17 @@ void TestAssets::faces_data()
 
     const QColor topLeft(189, 190, 254), topRight(124, 158, 250);
     QTest::newRow("Code") << labelButtons[0] << QMargins(2, 3, 2, 1)
-        << box(26, 118, 35, 65) << box(50, 93, 42, 56) << topLeft << topRight;
+        << box(26, 118, 35, 65) << wordBoxes[0] << topLeft << topRight;
     QTest::newRow("Decode") << labelButtons[1] << QMargins(6, 3, 6, 1)
-        << box(126, 218, 35, 65) << box(141, 205, 42, 56) << topLeft << topRight;
+        << box(126, 218, 35, 65) << wordBoxes[1] << topLeft << topRight;
     QTest::newRow("Random") << labelButtons[2] << QMargins(1, 3, 3, 1)
-        << box(233, 325, 35, 65) << box(246, 317, 42, 56) << topLeft << topRight;
+        << box(233, 325, 35, 65) << wordBoxes[2] << topLeft << topRight;
     QTest::newRow("Clear") << labelButtons[3] << QMargins(2, 3, 2, 1)
-        << box(338, 430, 35, 65) << box(362, 406, 42, 56) << topLeft << topRight;
+        << box(338, 430, 35, 65) << wordBoxes[3] << topLeft << topRight;
     QTest::newRow("About") << labelButtons[4] << QMargins(6, 3, 6, 1)
-        << box(438, 530, 35, 65) << box(459, 512, 42, 56) << topLeft << topRight;
+        << box(438, 530, 35, 65) << wordBoxes[4] << topLeft << topRight;
     QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 3)
-        << box(483, 575, 429, 459) << box(514, 546, 437, 450) << QColor(165, 167, 249) << QColor(84, 103, 235);
+        << box(483, 575, 429, 459) << wordBoxes[5] << QColor(165, 167, 249) << QColor(84, 103, 235);
 }
 
 void TestAssets::faces()
@@ -521,22 +600,9 @@ void TestAssets::logoFile()
 {
     const QByteArray jpeg = readAsset(QStringLiteral("about_logo.jpg"));
     QVERIFY(jpeg.startsWith("\xff\xd8"));
-    // Walk the markers to the frame header for its size and number of components.
-    qsizetype at = 2;
-    int components = 0, width = 0, height = 0;
-    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xff) {
-        const quint8 marker = quint8(jpeg[at + 1]);
-        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        if (marker >= 0xc0 && marker <= 0xc2) {
-            height = qFromBigEndian<quint16>(jpeg.constData() + at + 5);
-            width = qFromBigEndian<quint16>(jpeg.constData() + at + 7);
-            components = quint8(jpeg[at + 9]);
-            break;
-        }
-        at += 2 + length;
-    }
-    QCOMPARE(QSize(width, height), QSize(226, 100));
-    QCOMPARE(components, 3);
+    const JpegFrame frame = jpegFrame(jpeg);
+    QCOMPARE(frame.size, QSize(226, 100));
+    QCOMPARE(frame.components, 3);
     QImage logo(assetsDir + QStringLiteral("/about_logo.jpg"));
     QCOMPARE(logo.size(), QSize(226, 100));
     QVERIFY(!logo.allGray());
@@ -558,24 +624,88 @@ void TestAssets::resourcesLoad()
              QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
-// The committed files are what the generator draws, so a change to one shows in the other.
-void TestAssets::generatorRedrawsCommittedFiles()
+// Runs the generator once into a folder of its own; the comparisons below share its output.
+bool TestAssets::drawAssets()
 {
-    QTemporaryDir out;
-    QVERIFY(out.isValid());
+    if (m_drawAttempted)
+        return m_drawFailure.isEmpty();
+    m_drawAttempted = true;
+    if (!m_drawn.isValid()) {
+        m_drawFailure = QStringLiteral("no temporary folder for the generator");
+        return false;
+    }
     QProcess generator;
     generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generator.start(QStringLiteral(VEXLO_DRAW_ASSETS), {out.path()});
-    QVERIFY(generator.waitForFinished(60000));
-    QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(generator.exitCode(), 0);
-    for (const char *name : {"main_background.bmp", "app_icon.ico", "app_icon_image.bin", "app_icon_group.bin",
-                             "vexlo.png", "about_logo.jpg"}) {
-        QFile drawn(out.filePath(QString::fromLatin1(name)));
-        QVERIFY2(drawn.open(QIODevice::ReadOnly), name);
-        QVERIFY2(drawn.readAll() == readAsset(QString::fromLatin1(name)),
+    generator.start(QStringLiteral(VEXLO_DRAW_ASSETS), {m_drawn.path()});
+    if (!generator.waitForFinished(60000) || generator.exitStatus() != QProcess::NormalExit
+        || generator.exitCode() != 0)
+        m_drawFailure = QStringLiteral("the generator failed (exit code %1): %2")
+                            .arg(generator.exitCode()).arg(generator.errorString());
+    return m_drawFailure.isEmpty();
+}
+
+QByteArray TestAssets::readDrawn(const QString &name) const
+{
+    QFile file(m_drawn.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The committed files are what the generator draws, so a change to one shows in the other.
+// The generator sets the icon pixel by pixel and writes its files byte by byte itself, so no
+// library stands between them and the icon must come out the same to the byte.
+void TestAssets::generatorDrawsTheIcon()
+{
+    QVERIFY2(drawAssets(), qPrintable(m_drawFailure));
+    for (const char *name : {"app_icon.ico", "app_icon_image.bin", "app_icon_group.bin"}) {
+        QVERIFY2(readDrawn(QString::fromLatin1(name)) == readAsset(QString::fromLatin1(name)),
                  qPrintable(QStringLiteral("%1 differs from what the generator draws").arg(name)));
     }
+    // libpng and zlib may pack the same pixels into other bytes; the pixels stay exact.
+    const QImage drawn = QImage::fromData(readDrawn(QStringLiteral("vexlo.png")), "PNG");
+    QCOMPARE(drawn.size(), QSize(32, 32));
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
+             QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
+}
+
+// Only the words on the faces come from FreeType's outlines through Qt's rasteriser; the rest
+// of the picture is the generator's own arithmetic, which a new FreeType, Qt or libjpeg does
+// not touch, so it stays exact.
+void TestAssets::generatorDrawsTheBackground()
+{
+    QVERIFY2(drawAssets(), qPrintable(m_drawFailure));
+    const QByteArray drawn = readDrawn(QStringLiteral("main_background.bmp"));
+    QCOMPARE(drawn.size(), m_bmp.size());
+    QCOMPARE(drawn.left(54), m_bmp.left(54)); // both headers: size, depth, no compression, row order
+    const QImage redrawn = decodeBackground(drawn);
+    for (int y = 0; y < redrawn.height(); ++y) {
+        for (int x = 0; x < redrawn.width(); ++x) {
+            if (!onWord(x, y) && redrawn.pixel(x, y) != m_background.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("(%1,%2) is drawn %3, committed %4").arg(x).arg(y)
+                                     .arg(describe(redrawn.pixel(x, y)), describe(m_background.pixel(x, y)))));
+            }
+        }
+    }
+    const QString stray = strayBlock(m_background, redrawn, 8);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
+}
+
+// Everything in the logo goes through Qt's rasteriser and then libjpeg, whose blocks spread
+// a small change over their 8 by 8 pixels: the bound on each pixel is looser.
+void TestAssets::generatorDrawsTheLogo()
+{
+    QVERIFY2(drawAssets(), qPrintable(m_drawFailure));
+    const QByteArray drawn = readDrawn(QStringLiteral("about_logo.jpg"));
+    QVERIFY(drawn.startsWith("\xff\xd8"));
+    const JpegFrame frame = jpegFrame(drawn);
+    QCOMPARE(frame.size, QSize(226, 100));
+    QCOMPARE(frame.components, 3);
+    const QImage committed = QImage(assetsDir + QStringLiteral("/about_logo.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage redrawn = QImage::fromData(drawn, "JPG").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(redrawn.size(), committed.size());
+    const QString stray = strayBlock(committed, redrawn, 24);
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 QTEST_MAIN(TestAssets)
