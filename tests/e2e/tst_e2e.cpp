@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -33,12 +34,17 @@ const Face aboutFace{"About", {432, 32, 105, 35}, QRect(QPoint(438, 35), QPoint(
 const Face exitFace{"Exit", {480, 426, 97, 36}, QRect(QPoint(483, 429), QPoint(575, 459))};
 const Face *const faces[] = {&codeFace, &decodeFace, &randomFace, &clearFace, &aboutFace, &exitFace};
 
+// What puts up a message of the main window.
+enum class MessageFrom { tabOutOfAlpha, codeFace, decodeFace };
+
 // Points inside the three boxes, clear of any text they hold.
 const QPoint textAreaPoint{290, 300};
 const QPoint alphaPoint{400, 377};
 const QPoint codePoint{400, 401};
 // In the seven free columns between the Decode and Random labels.
 const QPoint gapPoint{228, 50};
+// Plain ground at the bottom left, where neither dialog covers the main window.
+const QPoint groundPoint{30, 440};
 // The Change Code dialog's field, in its client area.
 const QPoint changeCodeFieldPoint{172, 33};
 
@@ -109,6 +115,8 @@ QSize sizeHint(const QString &hints, const QString &which)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MessageFrom)
+
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
@@ -130,12 +138,19 @@ private slots:
     void pressedLookFollowsTheMouseButton();
     void changeCodeDialog();
     void aboutBox();
+    void clickingTheMainWindowBringsItInFront_data();
+    void clickingTheMainWindowBringsItInFront();
+    void keyboardComesBackAfterAMessage_data();
+    void keyboardComesBackAfterAMessage();
+    void keyboardComesBackAfterADialog_data();
+    void keyboardComesBackAfterADialog();
     void closeBoxDiscardsADialog_data();
     void closeBoxDiscardsADialog();
     void exitEndsEverything_data();
     void exitEndsEverything();
     void closeBoxOfTheMainWindowEndsTheProgram_data();
     void closeBoxOfTheMainWindowEndsTheProgram();
+    void commandLineChangesNothing();
 
 private:
     QPoint at(QPoint picturePoint) const { return vexlo->clientOrigin() + picturePoint; }
@@ -148,9 +163,16 @@ private:
     // Waits until the window has the keyboard focus of the window manager.
     bool waitActive(WindowId window) const;
     WindowId waitForWindow(const QString &name) const;
-    bool activateMain() const;
+    bool waitGone(const QString &name) const;
+    // Keys for the main window, once it has the keyboard of its own accord.
+    bool keysToMain(const QStringList &keys) const;
+    // As the user gets back to the main window while a dialog is shown: a click on it.
+    bool clickMainWindow() const { return session.click(at(groundPoint)); }
     bool sameIcon(WindowId a, WindowId b) const;
-    bool openFromMainWindow(const QStringList &keys) const;
+    // Empty where the window's whole frame stands within 2 pixels of the screen's centre;
+    // else where it stands.
+    QString offCentre(WindowId window) const;
+    bool pasteInto(QPoint boxPoint, const QString &text);
 
     XSession session;
     std::unique_ptr<RunningProgram> vexlo;
@@ -249,14 +271,37 @@ bool TestEndToEnd::sameIcon(WindowId a, WindowId b) const
     return !icon.isEmpty() && icon == pixels(b);
 }
 
-bool TestEndToEnd::activateMain() const
+bool TestEndToEnd::waitGone(const QString &name) const
 {
-    return session.activate(vexlo->mainWindow()) && waitActive(vexlo->mainWindow());
+    return waitUntil([&] { return vexlo->windows(name).isEmpty(); }, commandMs);
 }
 
-bool TestEndToEnd::openFromMainWindow(const QStringList &keys) const
+bool TestEndToEnd::keysToMain(const QStringList &keys) const
 {
-    return activateMain() && session.keys(keys);
+    return waitActive(vexlo->mainWindow()) && session.keys(keys);
+}
+
+QString TestEndToEnd::offCentre(WindowId window) const
+{
+    const QRect own = session.geometry(window);
+    const std::optional<FrameExtents> frame = session.frameExtents(window);
+    if (!frame)
+        return QStringLiteral("no frame extents");
+    const QRect outer = own.adjusted(-frame->left, -frame->top, frame->right, frame->bottom);
+    const QPoint off = outer.center() - QRect(QPoint(0, 0), session.screenSize()).center();
+    if (qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2)
+        return QString();
+    return QStringLiteral("window at %1,%2 %3x%4, frame at %5,%6 %7x%8: %9,%10 off the centre")
+        .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())
+        .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
+        .arg(off.x()).arg(off.y());
+}
+
+// The whole text of a box replaced through the clipboard, as a user pastes a long text.
+bool TestEndToEnd::pasteInto(QPoint boxPoint, const QString &text)
+{
+    return session.setClipboard(text) && session.click(at(boxPoint))
+           && session.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+v")});
 }
 
 void TestEndToEnd::startsWithDefaultsAndFocusInTextArea()
@@ -322,15 +367,8 @@ void TestEndToEnd::mainWindowHintsAndPlace()
 
     // Centred: the whole window, frame included, as the window manager drew it round
     // the menu bar and the client area.
-    const std::optional<FrameExtents> frame = session.frameExtents(main);
-    QVERIFY(frame);
-    const QRect outer = window.adjusted(-frame->left, -frame->top, frame->right, frame->bottom);
-    const QPoint offCentre = outer.center() - QRect(QPoint(0, 0), session.screenSize()).center();
-    QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3,
-             qPrintable(QStringLiteral("window at %1,%2 %3x%4 (frame at %5,%6 %7x%8) is %9,%10 off the centre")
-                            .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())
-                            .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
-                            .arg(offCentre.x()).arg(offCentre.y())));
+    const QString placed = offCentre(main);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
 
     // A resize asked of the server directly is held back by the size hints.
     QVERIFY(session.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(main), QStringLiteral("800"),
@@ -375,7 +413,7 @@ void TestEndToEnd::overlappingColumnsRunTheFrontLabel()
     // Column 432 is shared by Clear and About: the About box opens, the text stays.
     QVERIFY(session.click(at(QPoint(432, 50))));
     QVERIFY2(waitForWindow(aboutName), "no About box");
-    QVERIFY(activateMain());
+    QVERIFY(clickMainWindow());
     QCOMPARE(textOf(textAreaPoint), decoded(QStringLiteral("abc")));
     // The free columns between two labels run nothing.
     QVERIFY(session.click(at(gapPoint)));
@@ -512,10 +550,12 @@ void TestEndToEnd::pressedLookFollowsTheMouseButton()
 
 void TestEndToEnd::changeCodeDialog()
 {
-    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
     const WindowId dialog = waitForWindow(changeCodeName);
     QVERIFY2(dialog, "no Change Code dialog");
     QVERIFY(waitActive(dialog));
+    const QString placed = offCentre(dialog);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
     QCOMPARE(session.property(dialog, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Change Code\""));
     QCOMPARE(session.property(dialog, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Change Code\""));
     QVERIFY(!session.property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
@@ -529,18 +569,19 @@ void TestEndToEnd::changeCodeDialog()
     QTest::qWait(300);
     QCOMPARE(vexlo->windows(changeCodeName), QList<WindowId>{dialog});
     QCOMPARE(textOfFocused(), QStringLiteral("hello"));
-    QVERIFY(activateMain());
+    QVERIFY(clickMainWindow());
     QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
-    QVERIFY(session.activate(dialog));
+    // The main window now hides the dialog; Change Code brings that one back in front.
+    QVERIFY(session.keys({QStringLiteral("alt+a"), QStringLiteral("c")}));
     QVERIFY(waitActive(dialog));
-    QVERIFY(session.keys({QStringLiteral("alt+n")}));
-    QVERIFY2(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs), "Cancel did not hide it");
     QCOMPARE(vexlo->windows(changeCodeName, false), QList<WindowId>{dialog});
-    QVERIFY(activateMain());
+    QVERIFY(session.keys({QStringLiteral("alt+n")}));
+    QVERIFY2(waitGone(changeCodeName), "Cancel did not hide it");
+    QCOMPARE(vexlo->windows(changeCodeName, false), QList<WindowId>{dialog});
     QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
 
     // Shown again: the same window with the same text; Default, then Apply.
-    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
     QCOMPARE(waitForWindow(changeCodeName), dialog);
     QVERIFY(waitActive(dialog));
     QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
@@ -557,55 +598,182 @@ void TestEndToEnd::changeCodeDialog()
     for (QChar c : builtIn.mid(26))
         QVERIFY2(!c.isLetterOrNumber() && !c.isSpace() && c.unicode() < 128, qPrintable(builtIn));
     QVERIFY(session.keys({QStringLiteral("alt+a")}));
-    QVERIFY2(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs), "Apply did not hide it");
-    QVERIFY(activateMain());
+    QVERIFY2(waitGone(changeCodeName), "Apply did not hide it");
     QCOMPARE(textOf(codePoint), builtIn);
 
     // Typed text reaches code exactly as typed, upper case included.
     QString typed = default_code_alphabet.toString().toUpper();
     std::reverse(typed.begin(), typed.end());
-    QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
     QCOMPARE(waitForWindow(changeCodeName), dialog);
     QVERIFY(waitActive(dialog));
     QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
     QVERIFY(session.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
     QVERIFY(session.type(typed));
     QVERIFY(session.keys({QStringLiteral("alt+a")}));
-    QVERIFY(waitUntil([&] { return vexlo->windows(changeCodeName).isEmpty(); }, commandMs));
-    QVERIFY(activateMain());
+    QVERIFY(waitGone(changeCodeName));
     QCOMPARE(textOf(codePoint), typed);
 }
 
 void TestEndToEnd::aboutBox()
 {
-    QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+    QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
     const WindowId about = waitForWindow(aboutName);
     QVERIFY2(about, "no About box");
     QVERIFY(waitActive(about));
+    const QString placed = offCentre(about);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
     QCOMPARE(session.property(about, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"About\""));
     QCOMPARE(session.property(about, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"About\""));
     QVERIFY(!session.property(about, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
     QVERIFY2(sameIcon(about, vexlo->mainWindow()), "the About box's icon is not the main window's");
 
-    // The About face while the box is shown makes no second box.
-    QVERIFY(activateMain());
+    // The About face while the box is shown makes no second box, and brings this one back
+    // in front with the keyboard.
     QVERIFY(clickFace(aboutFace));
-    QTest::qWait(200);
+    QVERIFY(waitActive(about));
     QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
 
     // The focus is on OK: Esc does nothing, Enter hides the box, which the next request
     // shows again.
-    QVERIFY(session.activate(about));
-    QVERIFY(waitActive(about));
     QVERIFY(session.keys({QStringLiteral("Escape")}));
     QTest::qWait(300);
     QCOMPARE(vexlo->windows(aboutName), QList<WindowId>{about});
     QVERIFY(session.keys({QStringLiteral("Return")}));
-    QVERIFY2(waitUntil([&] { return vexlo->windows(aboutName).isEmpty(); }, commandMs), "Enter on OK did not hide it");
+    QVERIFY2(waitGone(aboutName), "Enter on OK did not hide it");
     QCOMPARE(vexlo->windows(aboutName, false), QList<WindowId>{about});
-    QVERIFY(activateMain());
     QVERIFY(clickFace(aboutFace));
     QCOMPARE(waitForWindow(aboutName), about);
+}
+
+void TestEndToEnd::clickingTheMainWindowBringsItInFront_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("openKeys");
+    QTest::newRow("Change Code") << changeCodeName << QStringList{QStringLiteral("alt+a"), QStringLiteral("c")};
+    QTest::newRow("About") << aboutName << QStringList{QStringLiteral("alt+h"), QStringLiteral("a")};
+}
+
+void TestEndToEnd::clickingTheMainWindowBringsItInFront()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, openKeys);
+    const WindowId main = vexlo->mainWindow();
+    QVERIFY(keysToMain(openKeys));
+    const WindowId dialog = waitForWindow(name);
+    QVERIFY(dialog);
+    QVERIFY(waitActive(dialog));
+    const auto mainInFront = [&] {
+        const QList<WindowId> stack = session.stacking();
+        return stack.contains(dialog) && stack.indexOf(main) > stack.indexOf(dialog);
+    };
+    QVERIFY2(!mainInFront(), "the dialog opened behind the main window");
+
+    QVERIFY(clickMainWindow());
+    QVERIFY2(waitUntil(mainInFront, commandMs), "the main window stayed behind the dialog");
+    QVERIFY(waitActive(main));
+    // The dialog stays open behind it.
+    QCOMPARE(vexlo->windows(name), QList<WindowId>{dialog});
+}
+
+void TestEndToEnd::keyboardComesBackAfterAMessage_data()
+{
+    QTest::addColumn<QString>("alphaText");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MessageFrom>("from");
+    const QString longer = default_character_alphabet.toString() + QStringLiteral("x");
+    const QString alphabet = default_character_alphabet.toString();
+    const QString codeAlphabet = default_code_alphabet.toString();
+    const QString text = QStringLiteral("AbC");
+    QTest::newRow("length message, Tab out of alpha") << longer << codeAlphabet << text << MessageFrom::tabOutOfAlpha;
+    QTest::newRow("length message at Code") << alphabet << codeAlphabet + u'x' << text << MessageFrom::codeFace;
+    QTest::newRow("length message at Decode") << alphabet << codeAlphabet + u'x' << text << MessageFrom::decodeFace;
+    QTest::newRow("over-length message at Code")
+        << alphabet << codeAlphabet << QString(max_text_length + 1, u'Q') << MessageFrom::codeFace;
+    // 1000 a's, each found 1001 times: a result of 1,001,000 characters.
+    QTest::newRow("result-too-long message at Code")
+        << QString(1001, u'a') << QString(1001, u'b') << QString(max_text_length, u'A') << MessageFrom::codeFace;
+}
+
+// Once the message has been answered, the keys go where the focus was, with no click: the
+// text area, where the user had put it or where Tab out of alpha took it.
+void TestEndToEnd::keyboardComesBackAfterAMessage()
+{
+    QFETCH(QString, alphaText);
+    QFETCH(QString, codeText);
+    QFETCH(QString, text);
+    QFETCH(MessageFrom, from);
+    QVERIFY(pasteInto(textAreaPoint, text));
+    if (alphaText != default_character_alphabet)
+        QVERIFY(pasteInto(alphaPoint, alphaText));
+    if (codeText != default_code_alphabet) {
+        // Through the Change Code dialog, which tests nothing: leaving the code box would
+        // show the length message before both alphabets are in place.
+        QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
+        QVERIFY(waitForWindow(changeCodeName));
+        QVERIFY(session.setClipboard(codeText));
+        QVERIFY(session.keys({QStringLiteral("ctrl+v"), QStringLiteral("alt+a")}));
+        QVERIFY(waitGone(changeCodeName));
+        QVERIFY(waitActive(vexlo->mainWindow()));
+    }
+    if (from == MessageFrom::tabOutOfAlpha) {
+        QVERIFY(session.keys({QStringLiteral("Tab")}));
+    } else {
+        QVERIFY(session.click(at(textAreaPoint)));
+        QVERIFY(session.keys({QStringLiteral("ctrl+End")}));
+        QVERIFY(clickFace(from == MessageFrom::codeFace ? codeFace : decodeFace));
+    }
+    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 2; }, commandMs), "no message box");
+    QVERIFY(session.keys({QStringLiteral("Return")}));
+    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 1; }, commandMs), "OK did not close it");
+
+    QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not get the keyboard back");
+    QVERIFY(session.type(QStringLiteral("d")));
+    // The text as it was, not even lower-cased: a refused command writes nothing.
+    QCOMPARE(textOfFocused(), text + QStringLiteral("d"));
+}
+
+void TestEndToEnd::keyboardComesBackAfterADialog_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("openKeys");
+    QTest::addColumn<QStringList>("dismissKeys"); // none: the window manager's close request
+    QTest::addColumn<QString>("codeAfter");
+    const QStringList changeCode{QStringLiteral("alt+a"), QStringLiteral("c")};
+    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("a")};
+    const QString kept = default_code_alphabet.toString();
+    QTest::newRow("Apply") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+a")} << QStringLiteral("Z");
+    QTest::newRow("Cancel") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+n")} << kept;
+    QTest::newRow("Change Code, Alt+F4") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("Change Code, close request") << changeCodeName << changeCode << QStringList{} << kept;
+    QTest::newRow("OK") << aboutName << about << QStringList{QStringLiteral("Return")} << kept;
+    QTest::newRow("About, Alt+F4") << aboutName << about << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("About, close request") << aboutName << about << QStringList{} << kept;
+}
+
+// The focus is in code when the dialog opens; once the dialog has gone the keys go there
+// again, with no click.
+void TestEndToEnd::keyboardComesBackAfterADialog()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, openKeys);
+    QFETCH(QStringList, dismissKeys);
+    QFETCH(QString, codeAfter);
+    QVERIFY(session.click(at(codePoint)));
+    QVERIFY(session.keys({QStringLiteral("End")}));
+    QVERIFY(session.keys(openKeys));
+    const WindowId dialog = waitForWindow(name);
+    QVERIFY(dialog);
+    QVERIFY(waitActive(dialog));
+    if (name == changeCodeName)
+        QVERIFY(session.type(QStringLiteral("Z")));
+    QVERIFY(dismissKeys.isEmpty() ? session.requestClose(dialog) : session.keys(dismissKeys));
+    QVERIFY2(waitGone(name), "the dialog stayed on the screen");
+
+    QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not get the keyboard back");
+    QVERIFY(session.type(QStringLiteral("d")));
+    QCOMPARE(textOfFocused(), codeAfter + QStringLiteral("d"));
 }
 
 void TestEndToEnd::closeBoxDiscardsADialog_data()
@@ -628,24 +796,29 @@ void TestEndToEnd::closeBoxDiscardsADialog()
     QFETCH(bool, byAltF4);
     const bool changeCode = name == changeCodeName;
 
-    QVERIFY(openFromMainWindow(openKeys));
+    QVERIFY(keysToMain(openKeys));
     const WindowId first = waitForWindow(name);
     QVERIFY2(first, "the dialog did not open");
     QVERIFY(waitActive(first));
     if (changeCode)
         QVERIFY(session.type(QStringLiteral("lost")));
+    // Moved away first, so that only a rebuilt dialog stands in the middle again.
+    QVERIFY(session.moveWindow(first, QPoint(20, 30)));
+    QVERIFY(waitUntil([&] { return session.geometry(first).topLeft().x() < 100; }, commandMs));
     QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(first));
     QVERIFY2(waitUntil([&] { return vexlo->windows(name, false).isEmpty(); }, commandMs), "the dialog's window was kept");
     QVERIFY(vexlo->running());
     QCOMPARE(vexlo->windows(mainName).size(), 1);
 
-    QVERIFY(openFromMainWindow(openKeys));
+    QVERIFY(keysToMain(openKeys));
     const WindowId second = waitForWindow(name);
     QVERIFY2(second, "the dialog did not open again");
     QVERIFY(second != first);
+    QVERIFY(waitActive(second));
+    const QString placed = offCentre(second);
+    QVERIFY2(placed.isEmpty(), qPrintable(placed));
     if (changeCode) {
         // Built afresh: the field is empty and has the focus.
-        QVERIFY(waitActive(second));
         QVERIFY(session.type(QStringLiteral("k")));
         QCOMPARE(textOfFocused(), QStringLiteral("k"));
     }
@@ -670,25 +843,27 @@ void TestEndToEnd::exitEndsEverything()
     QFETCH(bool, hideDialogs);
 
     if (openDialogs) {
-        QVERIFY(openFromMainWindow({QStringLiteral("alt+a"), QStringLiteral("c")}));
+        QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
         const WindowId changeCode = waitForWindow(changeCodeName);
         QVERIFY(changeCode);
         QVERIFY(waitActive(changeCode));
         QVERIFY(session.type(QStringLiteral("never applied")));
         if (hideDialogs)
             QVERIFY(session.keys({QStringLiteral("alt+n")}));
-        QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+        else
+            QVERIFY(clickMainWindow());
+        QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
         const WindowId about = waitForWindow(aboutName);
         QVERIFY(about);
-        if (hideDialogs) {
-            QVERIFY(waitActive(about));
+        QVERIFY(waitActive(about));
+        if (hideDialogs)
             QVERIFY(session.keys({QStringLiteral("Return")}));
-        }
+        else
+            QVERIFY(clickMainWindow());
         QVERIFY(waitUntil([&] { return vexlo->windows(QStringLiteral("^(Change Code|About)$")).size() == (hideDialogs ? 0 : 2); },
                           commandMs));
     }
 
-    QVERIFY(activateMain());
     QVERIFY(waitActive(vexlo->mainWindow()));
     QVERIFY(byFace ? clickFace(exitFace) : session.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
@@ -712,15 +887,48 @@ void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram()
     QFETCH(bool, byAltF4);
     QFETCH(bool, aboutShown);
     if (aboutShown) {
-        QVERIFY(openFromMainWindow({QStringLiteral("alt+h"), QStringLiteral("a")}));
+        QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
         QVERIFY(waitForWindow(aboutName));
-        QVERIFY(activateMain());
     }
     QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(vexlo->mainWindow()));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
     QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
     QCOMPARE(vexlo->exitCode(), 0);
     QVERIFY(session.windows(QStringLiteral("^(Vexlo|Change Code|About)$"), 0, false).isEmpty());
+}
+
+// Qt's own options among them: none may change the window's title, look or direction.
+void TestEndToEnd::commandLineChangesNothing()
+{
+    // The menu bar and the alphabet boxes as a plain start shows them; the text area is
+    // left out, since its caret blinks.
+    const QRect menuBar(QPoint(0, 0), QSize(RunningProgram::clientSize.width(),
+                                            session.geometry(vexlo->mainWindow()).height() - RunningProgram::clientSize.height()));
+    const QRect boxes(QPoint(0, 360), QSize(RunningProgram::clientSize.width(), 60));
+    const auto look = [this, &menuBar, &boxes] {
+        const QImage shot = session.screenshot();
+        const QPoint window = session.geometry(vexlo->mainWindow()).topLeft();
+        return std::pair{shot.copy(menuBar.translated(window)), shot.copy(boxes.translated(vexlo->clientOrigin()))};
+    };
+    const auto plain = look();
+    const QRect plainPlace = session.geometry(vexlo->mainWindow());
+    vexlo.reset();
+
+    vexlo = std::make_unique<RunningProgram>(
+        session, QStringLiteral(VEXLO_EXECUTABLE),
+        QStringList{QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("-reverse"),
+                    QStringLiteral("-qwindowtitle"), QStringLiteral("Other"), QStringLiteral("-geometry"),
+                    QStringLiteral("200x100+0+0"), QStringLiteral("some file.txt")});
+    QString error;
+    QVERIFY2(vexlo->start(&error), qPrintable(error));
+    QVERIFY(waitActive(vexlo->mainWindow()));
+    QCOMPARE(session.property(vexlo->mainWindow(), QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Vexlo\""));
+    QCOMPARE(session.geometry(vexlo->mainWindow()), plainPlace);
+    const auto given = look();
+    QVERIFY2(given.first == plain.first, "the menu bar looks otherwise");
+    QVERIFY2(given.second == plain.second, "the alphabet boxes look otherwise");
+    QVERIFY(session.type(QStringLiteral("Typed")));
+    QCOMPARE(textOfFocused(), QStringLiteral("Typed"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -270,17 +270,27 @@ QString XSession::property(WindowId window, const QString &name) const
     return run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(window), QStringLiteral("-notype"), name}).text();
 }
 
-bool XSession::activate(WindowId window) const
-{
-    return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}).ok;
-}
-
 std::optional<WindowId> XSession::activeWindow() const
 {
     const ToolResult result = run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
     if (!result.ok)
         return std::nullopt;
     return result.text().toUInt();
+}
+
+QList<WindowId> XSession::stacking() const
+{
+    QList<WindowId> windows;
+    const QString list =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}).text().section(u'#', 1);
+    for (const QString &item : list.split(u',', Qt::SkipEmptyParts))
+        windows << item.trimmed().toUInt(nullptr, 16);
+    return windows;
+}
+
+bool XSession::moveWindow(WindowId window, QPoint to) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window), point(to.x()), point(to.y())}).ok;
 }
 
 bool XSession::requestClose(WindowId window) const
@@ -325,7 +335,8 @@ QSize XSession::screenSize() const
     return QSize(field(text, QStringLiteral("Width")), field(text, QStringLiteral("Height")));
 }
 
-RunningProgram::RunningProgram(const XSession &session, const QString &program) : session(session), program(program)
+RunningProgram::RunningProgram(const XSession &session, const QString &program, const QStringList &arguments)
+    : session(session), program(program), arguments(arguments)
 {
 }
 
@@ -339,7 +350,7 @@ bool RunningProgram::start(QString *error)
     process.setProcessEnvironment(session.environment());
     // Its warnings and any sanitizer report belong in the test's log.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForStarted(5000)) {
         *error = program + QStringLiteral(" did not start: ") + process.errorString();
         return false;

@@ -71,8 +71,10 @@ public:
     std::optional<FrameExtents> frameExtents(WindowId window) const;
     // One property as xprop prints it without its type, e.g. `WM_NAME = "Vexlo"`.
     QString property(WindowId window, const QString &name) const;
-    bool activate(WindowId window) const;
     std::optional<WindowId> activeWindow() const;
+    // The managed windows from the bottom of the stack to the top.
+    QList<WindowId> stacking() const;
+    bool moveWindow(WindowId window, QPoint to) const;
     // Asks the window manager to close the window, as its close box does.
     bool requestClose(WindowId window) const;
 
@@ -99,7 +101,7 @@ public:
     // The main window's client area, below its menu bar.
     static constexpr QSize clientSize{596, 465};
 
-    RunningProgram(const XSession &session, const QString &program);
+    RunningProgram(const XSession &session, const QString &program, const QStringList &arguments = {});
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
     ~RunningProgram();
@@ -131,6 +133,7 @@ public:
 private:
     const XSession &session;
     QString program;
+    QStringList arguments;
     QProcess process;
     qint64 processId = 0;
     WindowId main = 0;
