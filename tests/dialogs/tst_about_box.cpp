@@ -286,21 +286,26 @@ void TestAboutBox::creditsCanBeSelectedAndCopied()
 void TestAboutBox::okAndItsKeys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("stillShown");
-    QTest::newRow("Enter on OK hides the box") << int(Qt::Key_Return) << false;
-    QTest::newRow("keypad Enter on OK hides the box") << int(Qt::Key_Enter) << false;
-    QTest::newRow("Space on OK hides the box") << int(Qt::Key_Space) << false;
-    QTest::newRow("Esc leaves the box open") << int(Qt::Key_Escape) << true;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter on OK hides the box") << int(Qt::Key_Return) << none << false;
+    // The keypad's Enter comes with the keypad modifier.
+    QTest::newRow("keypad Enter on OK hides the box")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Space on OK hides the box") << int(Qt::Key_Space) << none << false;
+    QTest::newRow("Esc leaves the box open") << int(Qt::Key_Escape) << none << true;
 }
 
 void TestAboutBox::okAndItsKeys()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(bool, stillShown);
     QPointer<AboutBox> box = request();
     QWidget *ok = control("Command1");
     QTRY_COMPARE(QApplication::focusWidget(), ok);
-    QTest::keyClick(ok, Qt::Key(key));
+    QTest::keyClick(ok, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(box->isVisible(), stillShown);
     QCOMPARE(holder->window(), box.data()); // hidden, not closed
 }

@@ -21,9 +21,9 @@ using namespace dialog_test;
 namespace {
 
 enum class Action {
-    clickApply, altA, enterOnApply,
-    clickCancel, altN, enterOnCancel,
-    clickDefault, altD, enterOnDefault,
+    clickApply, altA, enterOnApply, keypadEnterOnApply,
+    clickCancel, altN, enterOnCancel, keypadEnterOnCancel,
+    clickDefault, altD, enterOnDefault, keypadEnterOnDefault,
     enterInField, keypadEnterInField, escInField, escOnButton,
 };
 
@@ -253,12 +253,18 @@ void TestChangeCodeDialog::commandsAndKeys_data()
     QTest::newRow("Apply writes the field and hides") << Action::clickApply << false << typed << QStringList{typed};
     QTest::newRow("Alt+A presses Apply") << Action::altA << false << typed << QStringList{typed};
     QTest::newRow("Enter on Apply presses it") << Action::enterOnApply << false << typed << QStringList{typed};
+    QTest::newRow("keypad Enter on Apply presses it")
+            << Action::keypadEnterOnApply << false << typed << QStringList{typed};
     QTest::newRow("Cancel hides and writes nothing") << Action::clickCancel << false << typed << QStringList{};
     QTest::newRow("Alt+N presses Cancel") << Action::altN << false << typed << QStringList{};
     QTest::newRow("Enter on Cancel presses it") << Action::enterOnCancel << false << typed << QStringList{};
+    QTest::newRow("keypad Enter on Cancel presses it")
+            << Action::keypadEnterOnCancel << false << typed << QStringList{};
     QTest::newRow("Default fills the field and stays") << Action::clickDefault << true << ddc << QStringList{};
     QTest::newRow("Alt+D presses Default") << Action::altD << true << ddc << QStringList{};
     QTest::newRow("Enter on Default presses it") << Action::enterOnDefault << true << ddc << QStringList{};
+    QTest::newRow("keypad Enter on Default presses it")
+            << Action::keypadEnterOnDefault << true << ddc << QStringList{};
     QTest::newRow("Enter in the field presses nothing") << Action::enterInField << true << typed << QStringList{};
     QTest::newRow("keypad Enter in the field presses nothing")
             << Action::keypadEnterInField << true << typed << QStringList{};
@@ -282,16 +288,24 @@ void TestChangeCodeDialog::commandsAndKeys()
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
     };
+    // The keypad's Enter comes with the keypad modifier.
+    const auto keypadEnterOn = [](QWidget *button) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    };
     switch (action) {
     case Action::clickApply: QTest::mouseClick(control("Command1"), Qt::LeftButton); break;
     case Action::altA: QTest::keyClick(text1, Qt::Key_A, Qt::AltModifier); break;
     case Action::enterOnApply: enterOn(control("Command1")); break;
+    case Action::keypadEnterOnApply: keypadEnterOn(control("Command1")); break;
     case Action::clickCancel: QTest::mouseClick(control("Command2"), Qt::LeftButton); break;
     case Action::altN: QTest::keyClick(text1, Qt::Key_N, Qt::AltModifier); break;
     case Action::enterOnCancel: enterOn(control("Command2")); break;
+    case Action::keypadEnterOnCancel: keypadEnterOn(control("Command2")); break;
     case Action::clickDefault: QTest::mouseClick(control("Command3"), Qt::LeftButton); break;
     case Action::altD: QTest::keyClick(text1, Qt::Key_D, Qt::AltModifier); break;
     case Action::enterOnDefault: enterOn(control("Command3")); break;
+    case Action::keypadEnterOnDefault: keypadEnterOn(control("Command3")); break;
     case Action::enterInField: QTest::keyClick(text1, Qt::Key_Return); break;
     case Action::keypadEnterInField: QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier); break;
     case Action::escInField: QTest::keyClick(text1, Qt::Key_Escape); break;
