@@ -102,6 +102,7 @@ private slots:
     void noTestWithoutAMoveBetweenControls_data();
     void noTestWithoutAMoveBetweenControls();
     void aMessageSetsOffNoChain();
+    void labelCommandShowsOnlyItsOwnMessage_data();
     void labelCommandShowsOnlyItsOwnMessage();
 
     void clickGoesToTheFrontLabel_data();
@@ -599,16 +600,50 @@ void TestMainWindow::aMessageSetsOffNoChain()
     QCOMPARE(QApplication::focusWidget(), alpha());
 }
 
+void TestMainWindow::labelCommandShowsOnlyItsOwnMessage_data()
+{
+    QTest::addColumn<QString>("alphaText");
+    QTest::addColumn<QString>("codeText");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString alphabet = default_character_alphabet.toString();
+    const QString codeAlphabet = default_code_alphabet.toString();
+    QTest::newRow("alphabets of different lengths")
+        << QStringLiteral("abc") << codeAlphabet << QStringLiteral("Kept As It Was")
+        << alphabet_length_message.toString();
+    // 1001 units as the text holds them: CR LF counts two, though the box shows one break.
+    QTest::newRow("text past max_text_length, a CR LF among it")
+        << alphabet << codeAlphabet << QString(max_text_length - 1, u'Q') + QStringLiteral("\r\n")
+        << text_too_long_message.toString();
+    // 1000 a's, each found 1001 times.
+    QTest::newRow("result past max_result_length")
+        << QString(1001, u'a') << QString(1001, u'b') << QString(max_text_length, u'A')
+        << result_too_long_message.toString();
+}
+
+// The refused command shows its one message, captioned with the program's title, and
+// leaves every box and the focus as they were.
 void TestMainWindow::labelCommandShowsOnlyItsOwnMessage()
 {
-    alpha()->setText(QStringLiteral("abc"));
-    text1()->setText(QStringLiteral("Kept As It Was"));
+    QFETCH(QString, alphaText);
+    QFETCH(QString, codeText);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    alpha()->setText(alphaText);
+    code()->setText(codeText);
+    text1()->setText(text);
     focusInto(alpha());
     clickAt(find<LabelButton>("code_button")->geometry().center());
     settle();
     QCOMPARE(messages->shown.size(), 1);
-    QCOMPARE(messages->shown.first().text, alphabet_length_message.toString());
-    QCOMPARE(text1()->text(), QStringLiteral("Kept As It Was"));
+    const MessageWatch::Shown &shown = messages->shown.first();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.caption, QStringLiteral("Vexlo"));
+    QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.buttons, 1);
+    QCOMPARE(text1()->text(), text);
+    QCOMPARE(alpha()->text(), alphaText);
+    QCOMPARE(code()->text(), codeText);
     QCOMPARE(QApplication::focusWidget(), alpha());
 }
 
