@@ -9,7 +9,8 @@
 extern const QStringView default_character_alphabet;
 extern const QStringView default_code_alphabet;
 
-// The one message of the rules: the leading blank and the missing full stop are the text's own.
+// The message of the equal-length rule: the leading blank and the missing full stop are the
+// text's own.
 extern const QStringView alphabet_length_message;
 
 void set_default_alphabets(Boxes &boxes);

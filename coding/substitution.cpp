@@ -43,9 +43,9 @@ QString lower_case(QStringView text)
 }
 
 namespace {
-// The scan compares every position, as the rule asks, but a block at a time without a
-// branch, so that the compiler can vectorise it; only a block that holds a match is
-// walked again, to append its characters in position order.
+// The scan compares every position of the search alphabet with every character of the
+// text, a block at a time without a branch, so that the compiler can vectorise it; only a
+// block that holds a match is walked again, to append its characters in position order.
 constexpr qsizetype scan_block = 64;
 
 bool block_holds(const char16_t *search, qsizetype count, char16_t c)
@@ -57,8 +57,8 @@ bool block_holds(const char16_t *search, qsizetype count, char16_t c)
 }
 
 // The result grows past the text's length only where the search alphabet repeats a
-// character, so it starts at that length and writes through a raw pointer. It never
-// grows past the limit: the unit that would go beyond it is refused instead.
+// character, so it starts at that length. It never grows past the limit: the unit that
+// would go beyond it is refused instead.
 class ResultWriter
 {
 public:

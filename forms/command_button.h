@@ -1,4 +1,4 @@
-// The command button of the forms layer.
+// The command button.
 #pragma once
 
 #include <QPushButton>

@@ -11,12 +11,12 @@
 
 namespace forms {
 
-// Empty until the first request, which builds the dialog from its design through the
-// factory. The dialog's own buttons only hide it, so it comes back with its contents,
-// place and size as they were left; its close box discards its window and controls, and
-// the next request builds it afresh. Whoever holds the holder owns a built dialog: the
-// dialog has no parent, since it is a top-level window of its own that does not stay in
-// front of the program's main window.
+// Empty until the first request, which builds the dialog through the factory. The
+// dialog's own buttons only hide it, so it comes back with its contents, place and size
+// as they were left; its close box discards its window and controls, and the next request
+// builds it afresh. Whoever holds the holder owns a built dialog: the dialog has no
+// parent, since it is a top-level window of its own that does not stay in front of the
+// program's main window.
 template <typename Dialog>
 class DialogHolder
 {

@@ -1,5 +1,5 @@
-// The runtime's fixed main window: a dialog frame that cannot be resized, a menu bar,
-// and a client area with a picture drawn in it.
+// The fixed main window: a dialog frame that cannot be resized, a menu bar, and a client
+// area with a picture drawn in it.
 #pragma once
 
 #include <QMainWindow>
@@ -17,7 +17,6 @@ class ClientArea : public QWidget
 public:
     explicit ClientArea(QSize size, QWidget *parent = nullptr);
 
-    const QPixmap &picture() const { return pic; }
     void setPicture(const QPixmap &picture);
 
 protected:

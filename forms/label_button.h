@@ -7,9 +7,9 @@
 namespace forms {
 
 // At rest it paints nothing, so the picture shows through; it takes the mouse over its
-// whole rectangle and never the keyboard focus. Like the runtime's label it raises
-// mouseDown for every button that goes down on it, mouseUp at the label that took the
-// press wherever the pointer then is, and then clicked when a left button came up over it.
+// whole rectangle and never the keyboard focus. It raises mouseDown for every button that
+// goes down on it, mouseUp at the label that took the press wherever the pointer then is,
+// and then clicked when a left button came up over it.
 // A quick second press counts as a press of its own.
 class LabelButton : public QWidget
 {

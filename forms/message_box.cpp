@@ -5,10 +5,9 @@
 
 namespace forms {
 
-void inform(QWidget *parent, const QString &prompt, const QString &caption)
+void inform(QWidget *parent, const QString &prompt)
 {
-    QMessageBox box(QMessageBox::Information,
-                    caption.isEmpty() ? QCoreApplication::applicationName() : caption, prompt,
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), prompt,
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);

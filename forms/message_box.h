@@ -1,4 +1,4 @@
-// The runtime's information message box.
+// The information message box.
 #pragma once
 
 #include <QString>
@@ -8,9 +8,8 @@ class QWidget;
 namespace forms {
 
 // Shows prompt with an information icon and one OK button, modal to the whole
-// application, and returns once the user has closed the box. Without a caption of its
-// own the box is captioned with the application's title (QCoreApplication's
-// applicationName).
-void inform(QWidget *parent, const QString &prompt, const QString &caption = QString());
+// application, and returns once the user has closed the box. The box is captioned with
+// the application's title (QCoreApplication's applicationName).
+void inform(QWidget *parent, const QString &prompt);
 
 } // namespace forms

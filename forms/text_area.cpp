@@ -58,7 +58,7 @@ int breakAt(QStringView text, qsizetype at)
 
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
-    // As in every box of the runtime, Tab moves the focus on rather than typing a tab.
+    // Tab moves the focus on instead of typing a tab.
     setTabChangesFocus(true);
     setScrollBars(ScrollBars::None);
 }
@@ -176,7 +176,7 @@ void TextArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Qt would copy the current block's format into the new block, and Shift+Enter
-    // would put U+2028 into the text; in the runtime both keys start a new line.
+    // would put U+2028 into the text; here both keys start a new line.
     const bool newLine = event->matches(QKeySequence::InsertParagraphSeparator)
                          || event->matches(QKeySequence::InsertLineSeparator);
     if (newLine && !isReadOnly()) {

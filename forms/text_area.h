@@ -1,4 +1,4 @@
-// The multi-line text box of the forms layer.
+// The multi-line text box.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -16,8 +16,8 @@ class TextArea : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    // As in the forms runtime: without a horizontal scroll bar, lines wrap at the
-    // box's right edge; with one, they never wrap.
+    // Without a horizontal scroll bar lines wrap at the box's right edge; with one they
+    // never wrap, and a long line scrolls sideways.
     enum class ScrollBars { None, Horizontal, Vertical, Both };
 
     explicit TextArea(QWidget *parent = nullptr);
@@ -33,8 +33,8 @@ public:
     void setScrollBars(ScrollBars bars);
     ScrollBars scrollBars() const { return bars; }
 
-    // Read-only as the runtime's locked box: the caret can still be placed and the
-    // text selected and copied, but typing changes nothing.
+    // A locked box is read-only, yet the caret can still be placed and the text selected
+    // and copied; typing, pasting and cutting change nothing.
     void setLocked(bool locked);
 
 protected:

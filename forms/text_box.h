@@ -1,4 +1,4 @@
-// The single-line text box of the forms layer.
+// The single-line text box.
 #pragma once
 
 #include "forms.h"

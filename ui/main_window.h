@@ -29,8 +29,8 @@ class MainWindow : public forms::FixedWindow, public Boxes
     Q_OBJECT
 
 public:
-    // Builds the window as laid out and runs its Load: the default alphabets are in
-    // place before the window is first shown.
+    // Builds the window with its controls and menus and puts the default alphabets in
+    // place, so that the alphabet boxes never show empty.
     MainWindow();
     ~MainWindow() override;
 

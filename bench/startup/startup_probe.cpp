@@ -5,8 +5,9 @@
 //   bench_startup_probe SETTLE_MS PROGRAM [ARGS...]
 //   prints: map_ms=<milliseconds> hwm_kib=<kibibytes>
 //
-// Run it on an X server with no window manager: a top-level window's MapNotify then
-// reaches the root window's substructure directly, without a frame in between.
+// It watches the root window's children: with no window manager the program's own window
+// is one of them; under a window manager the first to be mapped is the frame put round the
+// program's window, once that window has been mapped inside it.
 #include <xcb/xcb.h>
 
 #include <cerrno>
