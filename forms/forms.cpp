@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -19,8 +20,6 @@ QColor colour(quint32 stored)
         return palette.color(QPalette::Base);
     case windowText & 0xFF:
         return palette.color(QPalette::Text);
-    case 13: // highlight
-        return palette.color(QPalette::Highlight);
     case highlightText & 0xFF:
         return palette.color(QPalette::HighlightedText);
     case buttonFace & 0xFF:
@@ -59,6 +58,23 @@ void setForeColour(QWidget *control, const QColor &colour)
 void setBackColour(QWidget *control, const QColor &colour)
 {
     setRole(control, isTextBox(control) ? QPalette::Base : QPalette::Window, colour);
+}
+
+QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rectangle,
+                     const QString &caption)
+{
+    auto *label = place(new QLabel(caption, parent), name, rectangle);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeColour(label, colour(buttonText));
+    return label;
+}
+
+void setUpDialog(QWidget *dialog, const char *name, const QString &caption, QSize size)
+{
+    named(dialog, name)->setWindowTitle(caption);
+    setBackColour(dialog, colour(buttonFace));
+    dialog->resize(size);
 }
 
 bool isAccessKey(const QKeyEvent *event)

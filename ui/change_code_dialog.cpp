@@ -5,12 +5,12 @@
 #include "text_box.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 
 namespace {
 
-// The design in twips (left, top, width, height), from the back-most control forward.
+// Where each control stands, in twips (left, top, width, height), from the back-most
+// control forward.
 constexpr QSize clientSize = forms::twips(0, 0, 4350, 2265).size();
 constexpr QRect shape1Rect = forms::twips(240, 120, 3855, 1095);
 constexpr QRect label1Rect = forms::twips(240, 360, 855, 255);
@@ -22,27 +22,11 @@ constexpr QRect command2Rect = forms::twips(2160, 1800, 1935, 375);
 
 constexpr quint32 panelGrey = 0x00C0C0C0;
 
-// A caption on a transparent ground, at the top left of its rectangle as the runtime
-// draws a label.
-QLabel *makeLabel(const QString &caption, const QRect &rect, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(rect);
-    forms::setForeColour(label, forms::colour(forms::buttonText));
-    return label;
-}
-
 } // namespace
 
 ChangeCodeDialog::ChangeCodeDialog()
 {
-    setObjectName("Form3");
-    setWindowTitle(tr("Change Code"));
-    setWindowIcon(QIcon(":/app_icon.ico"));
-    forms::setBackColour(this, forms::colour(forms::buttonFace));
-    resize(clientSize);
+    forms::setUpDialog(this, "Form3", tr("Change Code"), clientSize);
     createControls();
     bindCommands();
 }
@@ -50,36 +34,20 @@ ChangeCodeDialog::ChangeCodeDialog()
 void ChangeCodeDialog::createControls()
 {
     // Made back to front, since a later sibling stands in front of an earlier one.
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
+    Shape1 = forms::place(new QFrame(this), "Shape1", shape1Rect);
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape1->setLineWidth(1);
     Shape1->setAutoFillBackground(true);
     forms::setBackColour(Shape1, forms::colour(panelGrey));
     forms::setForeColour(Shape1, forms::colour(forms::windowText));
-    Shape1->setGeometry(shape1Rect);
 
-    Label1 = makeLabel(tr(" Type Code"), label1Rect, this);
-    Label1->setObjectName("Label1");
-
-    Text1 = new forms::TextBox(this);
-    Text1->setObjectName("Text1");
-    Text1->setGeometry(text1Rect);
-
-    Label2 = makeLabel(tr("Note: Enter 26 Characters without spaces."), label2Rect, this);
-    Label2->setObjectName("Label2");
-
-    Command3 = new forms::CommandButton(tr("&Default"), this);
-    Command3->setObjectName("Command3");
-    Command3->setGeometry(command3Rect);
-
-    Command1 = new forms::CommandButton(tr("&Apply"), this);
-    Command1->setObjectName("Command1");
-    Command1->setGeometry(command1Rect);
-
-    Command2 = new forms::CommandButton(tr("Ca&ncel"), this);
-    Command2->setObjectName("Command2");
-    Command2->setGeometry(command2Rect);
+    Label1 = forms::captionLabel(this, "Label1", label1Rect, tr(" Type Code"));
+    Text1 = forms::place(new forms::TextBox(this), "Text1", text1Rect);
+    Label2 = forms::captionLabel(this, "Label2", label2Rect,
+                                 tr("Note: Enter 26 Characters without spaces."));
+    Command3 = forms::place(new forms::CommandButton(tr("&Default"), this), "Command3", command3Rect);
+    Command1 = forms::place(new forms::CommandButton(tr("&Apply"), this), "Command1", command1Rect);
+    Command2 = forms::place(new forms::CommandButton(tr("Ca&ncel"), this), "Command2", command2Rect);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);

@@ -18,7 +18,7 @@
 
 namespace {
 
-// The layout, in twips as designed; forms::twips rounds exit_button's 550 twips (36⅔
+// Where each control stands, in twips; forms::twips rounds exit_button's 550 twips (36⅔
 // pixels) to 37, which still holds the whole Exit face (rows 429 to 459).
 namespace layout {
 constexpr QSize client = forms::twips(0, 0, 8940, 6975).size();
@@ -51,18 +51,10 @@ void show_released(forms::LabelButton &button)
     button.setBorderStyle(forms::LabelButton::BorderStyle::None);
 }
 
-template <typename Control>
-Control *place(Control *control, const char *name, const QRect &rectangle)
-{
-    control->setObjectName(QLatin1StringView(name));
-    control->setGeometry(rectangle);
-    return control;
-}
-
 forms::TextBox *alphabetBox(QWidget *parent, const char *name, const QRect &rectangle,
                             quint32 foreColour)
 {
-    auto *box = place(new forms::TextBox(parent), name, rectangle);
+    auto *box = forms::place(new forms::TextBox(parent), name, rectangle);
     forms::setForeColour(box, forms::colour(foreColour));
     forms::setBackColour(box, forms::colour(forms::highlightText));
     return box;
@@ -70,19 +62,10 @@ forms::TextBox *alphabetBox(QWidget *parent, const char *name, const QRect &rect
 
 forms::LabelButton *labelButton(QWidget *parent, const char *name, const QRect &rectangle)
 {
-    auto *button = place(new forms::LabelButton(parent), name, rectangle);
+    auto *button = forms::place(new forms::LabelButton(parent), name, rectangle);
     forms::setForeColour(button, forms::colour(forms::windowText));
     forms::setBackColour(button, forms::colour(forms::windowBackground));
     return button;
-}
-
-QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rectangle,
-                     const QString &caption)
-{
-    auto *label = place(new QLabel(caption, parent), name, rectangle);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    forms::setForeColour(label, forms::colour(forms::buttonText));
-    return label;
 }
 
 QFont textAreaFont()
@@ -124,7 +107,7 @@ void MainWindow::createControls()
     alpha = alphabetBox(area, "alpha", layout::alpha, colours::red);
     code = alphabetBox(area, "code", layout::code, colours::green);
 
-    Text1 = place(new forms::TextArea(area), "Text1", layout::Text1);
+    Text1 = forms::place(new forms::TextArea(area), "Text1", layout::Text1);
     Text1->setScrollBars(forms::TextArea::ScrollBars::Both);
     Text1->setFont(textAreaFont());
     forms::setForeColour(Text1, forms::colour(colours::green));
@@ -137,8 +120,8 @@ void MainWindow::createControls()
     exit_button = labelButton(area, "exit_button", layout::exit_button);
     code_button = labelButton(area, "code_button", layout::code_button);
 
-    Label2 = captionLabel(area, "Label2", layout::Label2, tr("Character"));
-    Label1 = captionLabel(area, "Label1", layout::Label1, tr("Code"));
+    Label2 = forms::captionLabel(area, "Label2", layout::Label2, tr("Character"));
+    Label1 = forms::captionLabel(area, "Label1", layout::Label1, tr("Code"));
 
     setTabOrder(Text1, code);
     setTabOrder(code, alpha);
@@ -159,22 +142,15 @@ void MainWindow::stackControls()
 
 void MainWindow::createMenus()
 {
-    fmnu = menuBar()->addMenu(tr("&File"));
-    fmnu->setObjectName(QStringLiteral("fmnu"));
-    fx = fmnu->addAction(tr("E&xit"));
-    fx->setObjectName(QStringLiteral("fx"));
+    fmnu = forms::named(menuBar()->addMenu(tr("&File")), "fmnu");
+    fx = forms::named(fmnu->addAction(tr("E&xit")), "fx");
 
-    amnu = menuBar()->addMenu(tr("&Actions"));
-    amnu->setObjectName(QStringLiteral("amnu"));
-    sa = amnu->addAction(tr("&Set to default"));
-    sa->setObjectName(QStringLiteral("sa"));
-    cmnu = amnu->addAction(tr("&Change Code"));
-    cmnu->setObjectName(QStringLiteral("cmnu"));
+    amnu = forms::named(menuBar()->addMenu(tr("&Actions")), "amnu");
+    sa = forms::named(amnu->addAction(tr("&Set to default")), "sa");
+    cmnu = forms::named(amnu->addAction(tr("&Change Code")), "cmnu");
 
-    hmnu = menuBar()->addMenu(tr("&Help"));
-    hmnu->setObjectName(QStringLiteral("hmnu"));
-    ha = hmnu->addAction(tr("&About"));
-    ha->setObjectName(QStringLiteral("ha"));
+    hmnu = forms::named(menuBar()->addMenu(tr("&Help")), "hmnu");
+    ha = forms::named(hmnu->addAction(tr("&About")), "ha");
 }
 
 void MainWindow::bindCommands()
@@ -215,8 +191,8 @@ void MainWindow::followFocus(QWidget *, QWidget *now)
     QWidget *left = std::exchange(focusedControl, now);
     if (left == now || (left != alpha && left != code))
         return;
-    // Once the move has been handled to its end, as the runtime raises LostFocus after
-    // the focus has moved: the message box never opens inside the focus change itself.
+    // Once the move has been handled to its end, after the focus has arrived: the message
+    // box never opens inside the focus change itself.
     QMetaObject::invokeMethod(this, [this] { check_alphabet_lengths(*this); },
                               Qt::QueuedConnection);
 }
