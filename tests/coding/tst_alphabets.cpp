@@ -1,21 +1,13 @@
 #include "alphabets.h"
 #include "fake_boxes.h"
+#include "sorted.h"
 
 #include <QSet>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
 const QString digits = QStringLiteral("0123456789");
-
-QString sorted(QStringView text)
-{
-    QString copy = text.toString();
-    std::sort(copy.begin(), copy.end());
-    return copy;
-}
 } // namespace
 
 class TestAlphabets : public QObject

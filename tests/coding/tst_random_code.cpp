@@ -1,6 +1,7 @@
 #include "alphabets.h"
 #include "fake_boxes.h"
 #include "random_code.h"
+#include "sorted.h"
 
 #include <QHash>
 #include <QTest>
@@ -13,13 +14,6 @@ namespace {
 QString rotatedLeft(QStringView text, qsizetype places)
 {
     return text.sliced(places).toString() + text.first(places).toString();
-}
-
-QString sorted(QStringView text)
-{
-    QString copy = text.toString();
-    std::sort(copy.begin(), copy.end());
-    return copy;
 }
 
 // The smallest float whose product with 36 reaches k, so that the row tests the
