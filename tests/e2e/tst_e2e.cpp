@@ -30,8 +30,8 @@ const Face decodeFace{"Decode", {120, 32, 105, 35}, QRect(QPoint(126, 35), QPoin
 const Face randomFace{"Random", {232, 32, 97, 35}, QRect(QPoint(233, 35), QPoint(325, 65))};
 const Face clearFace{"Clear", {336, 32, 97, 35}, QRect(QPoint(338, 35), QPoint(430, 65))};
 const Face aboutFace{"About", {432, 32, 105, 35}, QRect(QPoint(438, 35), QPoint(530, 65))};
-// 36 rows: how the 36⅔ of the layout round is the program's choice.
-const Face exitFace{"Exit", {480, 426, 97, 36}, QRect(QPoint(483, 429), QPoint(575, 459))};
+// 37 rows: the main window rounds the label's 36⅔ rows to the nearest pixel.
+const Face exitFace{"Exit", {480, 426, 97, 37}, QRect(QPoint(483, 429), QPoint(575, 459))};
 const Face *const faces[] = {&codeFace, &decodeFace, &randomFace, &clearFace, &aboutFace, &exitFace};
 
 // What puts up a message of the main window.
