@@ -1,5 +1,6 @@
 #include "change_code_dialog.h"
 #include "dialog_test_support.h"
+#include "let_it_happen.h"
 
 #include "alphabets.h"
 #include "dialog_holder.h"
@@ -315,9 +316,11 @@ void TestChangeCodeDialog::commandsAndKeys()
         break;
     }
 
-    // An access key clicks after a short animation; give every case that time.
+    // An access key clicks after a short animation: what the click does is waited for,
+    // and then a while longer, for a late click to undo what the case expects.
     QTRY_COMPARE_WITH_TIMEOUT(dialog->isVisible(), stillShown, 1000);
-    QTest::qWait(150);
+    QTRY_COMPARE(text1->text(), field);
+    letItHappenIfItWould();
     QCOMPARE(dialog->isVisible(), stillShown);
     QCOMPARE(text1->text(), field);
     QCOMPARE(applied, written);

@@ -1,6 +1,7 @@
 #include "about_box.h"
 #include "change_code_dialog.h"
 #include "dialog_test_support.h"
+#include "let_it_happen.h"
 #include "main_window.h"
 
 #include "alphabets.h"
@@ -154,7 +155,7 @@ void TestDialogsInMainWindow::commandsOpenTheirDialog()
 
     // a second request while it is shown makes no second one
     run(request);
-    QTest::qWait(50);
+    letItHappenIfItWould();
     int shown = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
         shown += top->objectName() == window ? 1 : 0;
@@ -220,7 +221,7 @@ void TestDialogsInMainWindow::applyWritesCodeWithoutAMessage()
     QCOMPARE(main->findChild<forms::TextBox *>("code")->text(), typed);
     QCOMPARE(main->findChild<forms::TextBox *>("alpha")->text(), default_character_alphabet.toString());
     QVERIFY(dialog && !dialog->isVisible());
-    QTest::qWait(50);
+    letItHappenIfItWould();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     // hidden, it keeps the text just applied

@@ -4,6 +4,7 @@
 #include "x_session.h"
 
 #include "alphabets.h"
+#include "let_it_happen.h"
 #include "random_code.h"
 #include "substitution.h"
 
@@ -374,7 +375,7 @@ void TestEndToEnd::mainWindowHintsAndPlace()
     QVERIFY(session.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(main), QStringLiteral("800"),
                                                     QStringLiteral("600")})
                 .ok);
-    QTest::qWait(300);
+    letItHappenIfItWould();
     QCOMPARE(session.geometry(main).size(), window.size());
 }
 
@@ -566,7 +567,7 @@ void TestEndToEnd::changeCodeDialog()
     QVERIFY(session.type(QStringLiteral("hello")));
     // Neither Enter in the field nor Esc presses a button or closes the dialog.
     QVERIFY(session.keys({QStringLiteral("Return"), QStringLiteral("Escape")}));
-    QTest::qWait(300);
+    letItHappenIfItWould();
     QCOMPARE(vexlo->windows(changeCodeName), QList<WindowId>{dialog});
     QCOMPARE(textOfFocused(), QStringLiteral("hello"));
     QVERIFY(clickMainWindow());
@@ -637,7 +638,7 @@ void TestEndToEnd::aboutBox()
     // The focus is on OK: Esc does nothing, Enter hides the box, which the next request
     // shows again.
     QVERIFY(session.keys({QStringLiteral("Escape")}));
-    QTest::qWait(300);
+    letItHappenIfItWould();
     QCOMPARE(vexlo->windows(aboutName), QList<WindowId>{about});
     QVERIFY(session.keys({QStringLiteral("Return")}));
     QVERIFY2(waitGone(aboutName), "Enter on OK did not hide it");

@@ -1,5 +1,6 @@
 #include "x_session.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -397,12 +398,13 @@ QPoint RunningProgram::clientOrigin() const
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    const int step = 25;
-    for (int waited = 0;; waited += step) {
+    // Against the clock: a try that runs an X tool takes longer than the nap between tries.
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
         if (condition())
             return true;
-        if (waited >= timeoutMs)
+        if (deadline.hasExpired())
             return false;
-        QTest::qWait(step);
+        QTest::qWait(int(qMin<qint64>(25, deadline.remainingTime())));
     }
 }
