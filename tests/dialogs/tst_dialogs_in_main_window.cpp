@@ -2,6 +2,7 @@
 #include "change_code_dialog.h"
 #include "dialog_test_support.h"
 #include "let_it_happen.h"
+#include "message_watch.h"
 #include "main_window.h"
 
 #include "alphabets.h"
@@ -11,10 +12,8 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -238,16 +237,10 @@ void TestDialogsInMainWindow::applyThenCodeShowsTheLengthMessage()
 
     auto *text = main->findChild<forms::TextArea *>("Text1");
     text->setText("unchanged");
-    QString shownMessage;
-    QTimer::singleShot(0, this, [&shownMessage] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        shownMessage = box->text();
-        box->accept();
-    });
+    MessageWatch messages;
     clickFace("code_button");
-    QCOMPARE(shownMessage, alphabet_length_message.toString());
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, alphabet_length_message.toString());
     QCOMPARE(text->text(), "unchanged");
 }
 

@@ -3,10 +3,10 @@
 #include "forms.h"
 #include "label_button.h"
 #include "message_box.h"
+#include "message_watch.h"
 #include "text_area.h"
 #include "text_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 
 namespace {
 
@@ -557,26 +556,15 @@ void TestForms::labelButtonTakesNoFocus()
 
 void TestForms::informShowsOneOkBox()
 {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::WindowModality modality = Qt::NonModal;
-    int buttons = 0;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        modality = box->windowModality();
-        buttons = int(box->buttons().size());
-        box->button(QMessageBox::Ok)->click();
-    });
+    MessageWatch messages;
     forms::inform(nullptr, QStringLiteral(" Characters <b>differ</b>"));
-    QCOMPARE(caption, QStringLiteral("Vexlo"));
-    QCOMPARE(text, QStringLiteral(" Characters <b>differ</b>"));
-    QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(modality, Qt::ApplicationModal);
-    QCOMPARE(buttons, 1);
+    QCOMPARE(messages.shown.size(), 1);
+    const MessageWatch::Shown &shown = messages.shown.first();
+    QCOMPARE(shown.caption, QStringLiteral("Vexlo"));
+    QCOMPARE(shown.text, QStringLiteral(" Characters <b>differ</b>"));
+    QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.modality, Qt::ApplicationModal);
+    QCOMPARE(shown.buttons, 1);
 }
 
 QTEST_MAIN(TestForms)

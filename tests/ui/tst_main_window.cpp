@@ -5,12 +5,12 @@
 #include "application.h"
 #include "label_button.h"
 #include "main_window.h"
+#include "message_watch.h"
 #include "random_code.h"
 #include "substitution.h"
 #include "text_area.h"
 #include "text_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -34,42 +34,6 @@ namespace {
 
 const QStringList labelButtonNames = {"code_button", "decode_button", "random_button",
                                       "clear_button", "about_button", "exit_button"};
-
-// Answers every message box as it shows, from the event loop, and keeps what it showed.
-class MessageWatch : public QObject
-{
-public:
-    struct Shown
-    {
-        QString caption;
-        QString text;
-        QMessageBox::Icon icon;
-        int buttons;
-    };
-
-    std::function<void()> onShow; // runs while the box is on screen
-    QList<Shown> shown;
-
-    MessageWatch() { qApp->installEventFilter(this); }
-    ~MessageWatch() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            shown.append({box->windowTitle(), box->text(), box->icon(),
-                          int(box->buttons().size())});
-            if (onShow)
-                onShow();
-            QTimer::singleShot(0, this, [] {
-                if (auto *modal = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    modal->button(QMessageBox::Ok)->click();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
