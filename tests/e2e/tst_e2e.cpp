@@ -38,6 +38,9 @@ const Face *const faces[] = {&codeFace, &decodeFace, &randomFace, &clearFace, &a
 // What puts up a message of the main window.
 enum class MessageFrom { tabOutOfAlpha, codeFace, decodeFace };
 
+// The main window's two dialogs.
+enum class Dialog { changeCode, about };
+
 // Points inside the three boxes, clear of any text they hold.
 const QPoint textAreaPoint{290, 300};
 const QPoint alphaPoint{400, 377};
@@ -52,6 +55,19 @@ const QPoint changeCodeFieldPoint{172, 33};
 const QString mainName = QStringLiteral("^Vexlo$");
 const QString changeCodeName = QStringLiteral("^Change Code$");
 const QString aboutName = QStringLiteral("^About$");
+
+QString nameOf(Dialog dialog)
+{
+    return dialog == Dialog::changeCode ? changeCodeName : aboutName;
+}
+
+// The access keys of the menu item that opens the dialog: Actions, Change Code, or
+// Help, About.
+QStringList openKeysOf(Dialog dialog)
+{
+    return dialog == Dialog::changeCode ? QStringList{QStringLiteral("alt+a"), QStringLiteral("c")}
+                                        : QStringList{QStringLiteral("alt+h"), QStringLiteral("a")};
+}
 
 constexpr int commandMs = 5000;
 constexpr int exitMs = 5000;
@@ -117,6 +133,7 @@ QSize sizeHint(const QString &hints, const QString &which)
 } // namespace
 
 Q_DECLARE_METATYPE(MessageFrom)
+Q_DECLARE_METATYPE(Dialog)
 
 class TestEndToEnd : public QObject
 {
@@ -167,12 +184,18 @@ private:
     bool waitGone(const QString &name) const;
     // Keys for the main window, once it has the keyboard of its own accord.
     bool keysToMain(const QStringList &keys) const;
+    // Opens the dialog by its menu item's access keys; its window once it is shown and has
+    // the keyboard, else 0.
+    WindowId openDialog(Dialog dialog) const;
     // As the user gets back to the main window while a dialog is shown: a click on it.
     bool clickMainWindow() const { return session.click(at(groundPoint)); }
     bool sameIcon(WindowId a, WindowId b) const;
     // Empty where the window's whole frame stands within 2 pixels of the screen's centre;
     // else where it stands.
     QString offCentre(WindowId window) const;
+    // Empty where a dialog's window is as the program makes each of them: titled in both
+    // of its names, on the task bar, with the main window's icon, centred; else what is not.
+    QString dialogWindowFaults(WindowId dialog, const QString &title) const;
     bool pasteInto(QPoint boxPoint, const QString &text);
 
     XSession session;
@@ -282,6 +305,24 @@ bool TestEndToEnd::keysToMain(const QStringList &keys) const
     return waitActive(vexlo->mainWindow()) && session.keys(keys);
 }
 
+WindowId TestEndToEnd::openDialog(Dialog dialog) const
+{
+    if (!keysToMain(openKeysOf(dialog))) {
+        qWarning("the main window did not take the keys");
+        return 0;
+    }
+    const WindowId window = waitForWindow(nameOf(dialog));
+    if (!window) {
+        qWarning("no window %s", qPrintable(nameOf(dialog)));
+        return 0;
+    }
+    if (!waitActive(window)) {
+        qWarning("the window %s did not take the keyboard", qPrintable(nameOf(dialog)));
+        return 0;
+    }
+    return window;
+}
+
 QString TestEndToEnd::offCentre(WindowId window) const
 {
     const QRect own = session.geometry(window);
@@ -296,6 +337,26 @@ QString TestEndToEnd::offCentre(WindowId window) const
         .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())
         .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
         .arg(off.x()).arg(off.y());
+}
+
+QString TestEndToEnd::dialogWindowFaults(WindowId dialog, const QString &title) const
+{
+    QStringList faults;
+    const QString placed = offCentre(dialog);
+    if (!placed.isEmpty())
+        faults << placed;
+    for (const QString &name : {QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")}) {
+        const QString shown = session.property(dialog, name);
+        const QString wanted = QStringLiteral("%1 = \"%2\"").arg(name, title);
+        if (shown != wanted)
+            faults << QStringLiteral("%1, not %2").arg(shown, wanted);
+    }
+    const QString state = session.property(dialog, QStringLiteral("_NET_WM_STATE"));
+    if (state.contains(QStringLiteral("SKIP_TASKBAR")))
+        faults << QStringLiteral("kept off the task bar: ") + state;
+    if (!sameIcon(dialog, vexlo->mainWindow()))
+        faults << QStringLiteral("the icon is not the main window's");
+    return faults.join(QStringLiteral("; "));
 }
 
 // The whole text of a box replaced through the clipboard, as a user pastes a long text.
@@ -551,16 +612,10 @@ void TestEndToEnd::pressedLookFollowsTheMouseButton()
 
 void TestEndToEnd::changeCodeDialog()
 {
-    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
-    const WindowId dialog = waitForWindow(changeCodeName);
-    QVERIFY2(dialog, "no Change Code dialog");
-    QVERIFY(waitActive(dialog));
-    const QString placed = offCentre(dialog);
-    QVERIFY2(placed.isEmpty(), qPrintable(placed));
-    QCOMPARE(session.property(dialog, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Change Code\""));
-    QCOMPARE(session.property(dialog, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Change Code\""));
-    QVERIFY(!session.property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
-    QVERIFY2(sameIcon(dialog, vexlo->mainWindow()), "the dialog's icon is not the main window's");
+    const WindowId dialog = openDialog(Dialog::changeCode);
+    QVERIFY2(dialog, "no Change Code dialog with the keyboard");
+    const QString faults = dialogWindowFaults(dialog, QStringLiteral("Change Code"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY(vexlo->windows(mainName).size() == 1);
 
     // The field is empty and has the focus; Cancel hides the dialog and keeps its text.
@@ -573,8 +628,7 @@ void TestEndToEnd::changeCodeDialog()
     QVERIFY(clickMainWindow());
     QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
     // The main window now hides the dialog; Change Code brings that one back in front.
-    QVERIFY(session.keys({QStringLiteral("alt+a"), QStringLiteral("c")}));
-    QVERIFY(waitActive(dialog));
+    QCOMPARE(openDialog(Dialog::changeCode), dialog);
     QCOMPARE(vexlo->windows(changeCodeName, false), QList<WindowId>{dialog});
     QVERIFY(session.keys({QStringLiteral("alt+n")}));
     QVERIFY2(waitGone(changeCodeName), "Cancel did not hide it");
@@ -582,9 +636,7 @@ void TestEndToEnd::changeCodeDialog()
     QCOMPARE(textOf(codePoint), default_code_alphabet.toString());
 
     // Shown again: the same window with the same text; Default, then Apply.
-    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
-    QCOMPARE(waitForWindow(changeCodeName), dialog);
-    QVERIFY(waitActive(dialog));
+    QCOMPARE(openDialog(Dialog::changeCode), dialog);
     QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
     QCOMPARE(textOfFocused(), QStringLiteral("hello"));
     // An access key moves the focus to its button, which clicks a moment later.
@@ -605,9 +657,7 @@ void TestEndToEnd::changeCodeDialog()
     // Typed text reaches code exactly as typed, upper case included.
     QString typed = default_code_alphabet.toString().toUpper();
     std::reverse(typed.begin(), typed.end());
-    QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
-    QCOMPARE(waitForWindow(changeCodeName), dialog);
-    QVERIFY(waitActive(dialog));
+    QCOMPARE(openDialog(Dialog::changeCode), dialog);
     QVERIFY(session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint));
     QVERIFY(session.keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
     QVERIFY(session.type(typed));
@@ -618,16 +668,10 @@ void TestEndToEnd::changeCodeDialog()
 
 void TestEndToEnd::aboutBox()
 {
-    QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
-    const WindowId about = waitForWindow(aboutName);
-    QVERIFY2(about, "no About box");
-    QVERIFY(waitActive(about));
-    const QString placed = offCentre(about);
-    QVERIFY2(placed.isEmpty(), qPrintable(placed));
-    QCOMPARE(session.property(about, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"About\""));
-    QCOMPARE(session.property(about, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"About\""));
-    QVERIFY(!session.property(about, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR")));
-    QVERIFY2(sameIcon(about, vexlo->mainWindow()), "the About box's icon is not the main window's");
+    const WindowId about = openDialog(Dialog::about);
+    QVERIFY2(about, "no About box with the keyboard");
+    const QString faults = dialogWindowFaults(about, QStringLiteral("About"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 
     // The About face while the box is shown makes no second box, and brings this one back
     // in front with the keyboard.
@@ -649,21 +693,17 @@ void TestEndToEnd::aboutBox()
 
 void TestEndToEnd::clickingTheMainWindowBringsItInFront_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("openKeys");
-    QTest::newRow("Change Code") << changeCodeName << QStringList{QStringLiteral("alt+a"), QStringLiteral("c")};
-    QTest::newRow("About") << aboutName << QStringList{QStringLiteral("alt+h"), QStringLiteral("a")};
+    QTest::addColumn<Dialog>("which");
+    QTest::newRow("Change Code") << Dialog::changeCode;
+    QTest::newRow("About") << Dialog::about;
 }
 
 void TestEndToEnd::clickingTheMainWindowBringsItInFront()
 {
-    QFETCH(QString, name);
-    QFETCH(QStringList, openKeys);
+    QFETCH(Dialog, which);
     const WindowId main = vexlo->mainWindow();
-    QVERIFY(keysToMain(openKeys));
-    const WindowId dialog = waitForWindow(name);
+    const WindowId dialog = openDialog(which);
     QVERIFY(dialog);
-    QVERIFY(waitActive(dialog));
     const auto mainInFront = [&] {
         const QList<WindowId> stack = session.stacking();
         return stack.contains(dialog) && stack.indexOf(main) > stack.indexOf(dialog);
@@ -674,7 +714,7 @@ void TestEndToEnd::clickingTheMainWindowBringsItInFront()
     QVERIFY2(waitUntil(mainInFront, commandMs), "the main window stayed behind the dialog");
     QVERIFY(waitActive(main));
     // The dialog stays open behind it.
-    QCOMPARE(vexlo->windows(name), QList<WindowId>{dialog});
+    QCOMPARE(vexlo->windows(nameOf(which)), QList<WindowId>{dialog});
 }
 
 void TestEndToEnd::keyboardComesBackAfterAMessage_data()
@@ -711,8 +751,7 @@ void TestEndToEnd::keyboardComesBackAfterAMessage()
     if (codeText != default_code_alphabet) {
         // Through the Change Code dialog, which tests nothing: leaving the code box would
         // show the length message before both alphabets are in place.
-        QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
-        QVERIFY(waitForWindow(changeCodeName));
+        QVERIFY(openDialog(Dialog::changeCode));
         QVERIFY(session.setClipboard(codeText));
         QVERIFY(session.keys({QStringLiteral("ctrl+v"), QStringLiteral("alt+a")}));
         QVERIFY(waitGone(changeCodeName));
@@ -737,40 +776,34 @@ void TestEndToEnd::keyboardComesBackAfterAMessage()
 
 void TestEndToEnd::keyboardComesBackAfterADialog_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("openKeys");
+    QTest::addColumn<Dialog>("which");
     QTest::addColumn<QStringList>("dismissKeys"); // none: the window manager's close request
     QTest::addColumn<QString>("codeAfter");
-    const QStringList changeCode{QStringLiteral("alt+a"), QStringLiteral("c")};
-    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("a")};
     const QString kept = default_code_alphabet.toString();
-    QTest::newRow("Apply") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+a")} << QStringLiteral("Z");
-    QTest::newRow("Cancel") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+n")} << kept;
-    QTest::newRow("Change Code, Alt+F4") << changeCodeName << changeCode << QStringList{QStringLiteral("alt+F4")} << kept;
-    QTest::newRow("Change Code, close request") << changeCodeName << changeCode << QStringList{} << kept;
-    QTest::newRow("OK") << aboutName << about << QStringList{QStringLiteral("Return")} << kept;
-    QTest::newRow("About, Alt+F4") << aboutName << about << QStringList{QStringLiteral("alt+F4")} << kept;
-    QTest::newRow("About, close request") << aboutName << about << QStringList{} << kept;
+    QTest::newRow("Apply") << Dialog::changeCode << QStringList{QStringLiteral("alt+a")} << QStringLiteral("Z");
+    QTest::newRow("Cancel") << Dialog::changeCode << QStringList{QStringLiteral("alt+n")} << kept;
+    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("Change Code, close request") << Dialog::changeCode << QStringList{} << kept;
+    QTest::newRow("OK") << Dialog::about << QStringList{QStringLiteral("Return")} << kept;
+    QTest::newRow("About, Alt+F4") << Dialog::about << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("About, close request") << Dialog::about << QStringList{} << kept;
 }
 
 // The focus is in code when the dialog opens; once the dialog has gone the keys go there
 // again, with no click.
 void TestEndToEnd::keyboardComesBackAfterADialog()
 {
-    QFETCH(QString, name);
-    QFETCH(QStringList, openKeys);
+    QFETCH(Dialog, which);
     QFETCH(QStringList, dismissKeys);
     QFETCH(QString, codeAfter);
     QVERIFY(session.click(at(codePoint)));
     QVERIFY(session.keys({QStringLiteral("End")}));
-    QVERIFY(session.keys(openKeys));
-    const WindowId dialog = waitForWindow(name);
+    const WindowId dialog = openDialog(which);
     QVERIFY(dialog);
-    QVERIFY(waitActive(dialog));
-    if (name == changeCodeName)
+    if (which == Dialog::changeCode)
         QVERIFY(session.type(QStringLiteral("Z")));
     QVERIFY(dismissKeys.isEmpty() ? session.requestClose(dialog) : session.keys(dismissKeys));
-    QVERIFY2(waitGone(name), "the dialog stayed on the screen");
+    QVERIFY2(waitGone(nameOf(which)), "the dialog stayed on the screen");
 
     QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not get the keyboard back");
     QVERIFY(session.type(QStringLiteral("d")));
@@ -779,43 +812,36 @@ void TestEndToEnd::keyboardComesBackAfterADialog()
 
 void TestEndToEnd::closeBoxDiscardsADialog_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("openKeys");
+    QTest::addColumn<Dialog>("which");
     QTest::addColumn<bool>("byAltF4");
-    const QStringList changeCode{QStringLiteral("alt+a"), QStringLiteral("c")};
-    const QStringList about{QStringLiteral("alt+h"), QStringLiteral("a")};
-    QTest::newRow("Change Code, Alt+F4") << changeCodeName << changeCode << true;
-    QTest::newRow("Change Code, close request") << changeCodeName << changeCode << false;
-    QTest::newRow("About, Alt+F4") << aboutName << about << true;
-    QTest::newRow("About, close request") << aboutName << about << false;
+    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << true;
+    QTest::newRow("Change Code, close request") << Dialog::changeCode << false;
+    QTest::newRow("About, Alt+F4") << Dialog::about << true;
+    QTest::newRow("About, close request") << Dialog::about << false;
 }
 
 void TestEndToEnd::closeBoxDiscardsADialog()
 {
-    QFETCH(QString, name);
-    QFETCH(QStringList, openKeys);
+    QFETCH(Dialog, which);
     QFETCH(bool, byAltF4);
-    const bool changeCode = name == changeCodeName;
+    const bool changeCode = which == Dialog::changeCode;
 
-    QVERIFY(keysToMain(openKeys));
-    const WindowId first = waitForWindow(name);
+    const WindowId first = openDialog(which);
     QVERIFY2(first, "the dialog did not open");
-    QVERIFY(waitActive(first));
     if (changeCode)
         QVERIFY(session.type(QStringLiteral("lost")));
     // Moved away first, so that only a rebuilt dialog stands in the middle again.
     QVERIFY(session.moveWindow(first, QPoint(20, 30)));
     QVERIFY(waitUntil([&] { return session.geometry(first).topLeft().x() < 100; }, commandMs));
     QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(first));
-    QVERIFY2(waitUntil([&] { return vexlo->windows(name, false).isEmpty(); }, commandMs), "the dialog's window was kept");
+    QVERIFY2(waitUntil([&] { return vexlo->windows(nameOf(which), false).isEmpty(); }, commandMs),
+             "the dialog's window was kept");
     QVERIFY(vexlo->running());
     QCOMPARE(vexlo->windows(mainName).size(), 1);
 
-    QVERIFY(keysToMain(openKeys));
-    const WindowId second = waitForWindow(name);
+    const WindowId second = openDialog(which);
     QVERIFY2(second, "the dialog did not open again");
     QVERIFY(second != first);
-    QVERIFY(waitActive(second));
     const QString placed = offCentre(second);
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
     if (changeCode) {
@@ -844,19 +870,13 @@ void TestEndToEnd::exitEndsEverything()
     QFETCH(bool, hideDialogs);
 
     if (openDialogs) {
-        QVERIFY(keysToMain({QStringLiteral("alt+a"), QStringLiteral("c")}));
-        const WindowId changeCode = waitForWindow(changeCodeName);
-        QVERIFY(changeCode);
-        QVERIFY(waitActive(changeCode));
+        QVERIFY(openDialog(Dialog::changeCode));
         QVERIFY(session.type(QStringLiteral("never applied")));
         if (hideDialogs)
             QVERIFY(session.keys({QStringLiteral("alt+n")}));
         else
             QVERIFY(clickMainWindow());
-        QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
-        const WindowId about = waitForWindow(aboutName);
-        QVERIFY(about);
-        QVERIFY(waitActive(about));
+        QVERIFY(openDialog(Dialog::about));
         if (hideDialogs)
             QVERIFY(session.keys({QStringLiteral("Return")}));
         else
@@ -888,8 +908,7 @@ void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram()
     QFETCH(bool, byAltF4);
     QFETCH(bool, aboutShown);
     if (aboutShown) {
-        QVERIFY(keysToMain({QStringLiteral("alt+h"), QStringLiteral("a")}));
-        QVERIFY(waitForWindow(aboutName));
+        QVERIFY(openDialog(Dialog::about));
     }
     QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(vexlo->mainWindow()));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
