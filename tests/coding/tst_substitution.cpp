@@ -176,6 +176,8 @@ void TestSubstitution::operation_data()
             << Operation::Code << QStringLiteral("a") << QString() << overLimit << overLimit << lengthMessage;
     QTest::newRow("empty text, no message")
             << Operation::Code << character << code << QString() << QString() << noMessage;
+    QTest::newRow("the character alphabet codes into the code alphabet")
+            << Operation::Code << character << code << character << code << noMessage;
     QTest::newRow("two empty alphabets only lower-case")
             << Operation::Decode << QString() << QString() << QStringLiteral("AbC 9") << QStringLiteral("abc 9")
             << noMessage;
@@ -357,8 +359,6 @@ void TestSubstitution::decodeUndoesCode()
     QCOMPARE(coded.size(), text.size());
     decode_text(boxes);
     QCOMPARE(boxes.held[Boxes::Text1], lower_case(text));
-    if (text == default_character_alphabet)
-        QCOMPARE(coded, default_code_alphabet.toString());
 }
 
 QTEST_GUILESS_MAIN(TestSubstitution)

@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace dialog_test;
@@ -45,8 +44,10 @@ private slots:
     void windowIsATopLevelOfItsOwn();
     void controlsKeepTheirRectangles_data();
     void controlsKeepTheirRectangles();
-    void captionsShowWhole_data();
-    void captionsShowWhole();
+    void labelCaptionsShowWhole_data();
+    void labelCaptionsShowWhole();
+    void buttonCaptionsShowWhole_data();
+    void buttonCaptionsShowWhole();
     void panelIsGreyWithOutlineAndLabelsOnIt();
     void tabOrder();
     void commandsAndKeys_data();
@@ -186,21 +187,17 @@ void TestChangeCodeDialog::controlsKeepTheirRectangles()
     QCOMPARE(widget->geometry(), rect);
 }
 
-void TestChangeCodeDialog::captionsShowWhole_data()
+void TestChangeCodeDialog::labelCaptionsShowWhole_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Label1", "Label2", "Command3", "Command1", "Command2"})
+    for (const char *name : {"Label1", "Label2"})
         QTest::newRow(name) << name;
 }
 
-void TestChangeCodeDialog::captionsShowWhole()
+void TestChangeCodeDialog::labelCaptionsShowWhole()
 {
     QFETCH(QString, name);
     request();
-    if (auto *button = qobject_cast<QPushButton *>(control(name.toLatin1()))) {
-        QVERIFY2(captionFits(button), qPrintable(button->text()));
-        return;
-    }
     auto *label = control<QLabel>(name.toLatin1());
     QVERIFY(label);
     const QRect room = label->contentsRect();
@@ -209,6 +206,22 @@ void TestChangeCodeDialog::captionsShowWhole()
                                                        .arg(label->text())
                                                        .arg(needed.width())
                                                        .arg(needed.height())));
+}
+
+void TestChangeCodeDialog::buttonCaptionsShowWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Command3", "Command1", "Command2"})
+        QTest::newRow(name) << name;
+}
+
+void TestChangeCodeDialog::buttonCaptionsShowWhole()
+{
+    QFETCH(QString, name);
+    request();
+    auto *button = control<QPushButton>(name.toLatin1());
+    QVERIFY(button);
+    QVERIFY2(captionFits(button), qPrintable(button->text()));
 }
 
 void TestChangeCodeDialog::panelIsGreyWithOutlineAndLabelsOnIt()
@@ -332,22 +345,22 @@ void TestChangeCodeDialog::commandsAndKeys()
 void TestChangeCodeDialog::applyWritesTheFieldUnchanged_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("26 letters, as the note asks") << "abcdefghijklmnopqrstuvwxyz";
-    QTest::newRow("blanks, upper case and repeats") << "  A a  AA b ";
-    QTest::newRow("beyond ASCII") << QString::fromUtf8("äöü ΩЖ ﺏ");
-    QTest::newRow("40000 characters, cut nowhere") << QString("0123456789").repeated(4000);
+    // QTest types ASCII only, and a long text slowly; the rest goes in as a paste would.
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("26 letters, as the note asks") << "abcdefghijklmnopqrstuvwxyz" << true;
+    QTest::newRow("blanks, upper case and repeats") << "  A a  AA b " << true;
+    QTest::newRow("beyond ASCII") << QString::fromUtf8("äöü ΩЖ ﺏ") << false;
+    QTest::newRow("40000 characters, cut nowhere") << QString("0123456789").repeated(4000) << false;
 }
 
 void TestChangeCodeDialog::applyWritesTheFieldUnchanged()
 {
     QFETCH(QString, text);
+    QFETCH(bool, byKeys);
     request();
     auto *text1 = control<QLineEdit>("Text1");
-    // QTest types ASCII only; the rest goes in as a paste would.
-    const bool typable = text.size() < 100
-                         && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (typable)
+    if (byKeys)
         QTest::keyClicks(text1, text);
     else
         text1->setText(text);

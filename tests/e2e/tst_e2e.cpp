@@ -777,16 +777,18 @@ void TestEndToEnd::keyboardComesBackAfterAMessage()
 void TestEndToEnd::keyboardComesBackAfterADialog_data()
 {
     QTest::addColumn<Dialog>("which");
+    QTest::addColumn<QString>("typed"); // into the dialog; the About box has no field
     QTest::addColumn<QStringList>("dismissKeys"); // none: the window manager's close request
     QTest::addColumn<QString>("codeAfter");
+    const QString z = QStringLiteral("Z");
     const QString kept = default_code_alphabet.toString();
-    QTest::newRow("Apply") << Dialog::changeCode << QStringList{QStringLiteral("alt+a")} << QStringLiteral("Z");
-    QTest::newRow("Cancel") << Dialog::changeCode << QStringList{QStringLiteral("alt+n")} << kept;
-    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << QStringList{QStringLiteral("alt+F4")} << kept;
-    QTest::newRow("Change Code, close request") << Dialog::changeCode << QStringList{} << kept;
-    QTest::newRow("OK") << Dialog::about << QStringList{QStringLiteral("Return")} << kept;
-    QTest::newRow("About, Alt+F4") << Dialog::about << QStringList{QStringLiteral("alt+F4")} << kept;
-    QTest::newRow("About, close request") << Dialog::about << QStringList{} << kept;
+    QTest::newRow("Apply") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+a")} << z;
+    QTest::newRow("Cancel") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+n")} << kept;
+    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("Change Code, close request") << Dialog::changeCode << z << QStringList{} << kept;
+    QTest::newRow("OK") << Dialog::about << QString() << QStringList{QStringLiteral("Return")} << kept;
+    QTest::newRow("About, Alt+F4") << Dialog::about << QString() << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("About, close request") << Dialog::about << QString() << QStringList{} << kept;
 }
 
 // The focus is in code when the dialog opens; once the dialog has gone the keys go there
@@ -794,14 +796,14 @@ void TestEndToEnd::keyboardComesBackAfterADialog_data()
 void TestEndToEnd::keyboardComesBackAfterADialog()
 {
     QFETCH(Dialog, which);
+    QFETCH(QString, typed);
     QFETCH(QStringList, dismissKeys);
     QFETCH(QString, codeAfter);
     QVERIFY(session.click(at(codePoint)));
     QVERIFY(session.keys({QStringLiteral("End")}));
     const WindowId dialog = openDialog(which);
     QVERIFY(dialog);
-    if (which == Dialog::changeCode)
-        QVERIFY(session.type(QStringLiteral("Z")));
+    QVERIFY(session.type(typed));
     QVERIFY(dismissKeys.isEmpty() ? session.requestClose(dialog) : session.keys(dismissKeys));
     QVERIFY2(waitGone(nameOf(which)), "the dialog stayed on the screen");
 
@@ -814,21 +816,22 @@ void TestEndToEnd::closeBoxDiscardsADialog_data()
 {
     QTest::addColumn<Dialog>("which");
     QTest::addColumn<bool>("byAltF4");
-    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << true;
-    QTest::newRow("Change Code, close request") << Dialog::changeCode << false;
-    QTest::newRow("About, Alt+F4") << Dialog::about << true;
-    QTest::newRow("About, close request") << Dialog::about << false;
+    QTest::addColumn<bool>("withField"); // what is typed there goes with the window
+    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << true << true;
+    QTest::newRow("Change Code, close request") << Dialog::changeCode << false << true;
+    QTest::newRow("About, Alt+F4") << Dialog::about << true << false;
+    QTest::newRow("About, close request") << Dialog::about << false << false;
 }
 
 void TestEndToEnd::closeBoxDiscardsADialog()
 {
     QFETCH(Dialog, which);
     QFETCH(bool, byAltF4);
-    const bool changeCode = which == Dialog::changeCode;
+    QFETCH(bool, withField);
 
     const WindowId first = openDialog(which);
     QVERIFY2(first, "the dialog did not open");
-    if (changeCode)
+    if (withField)
         QVERIFY(session.type(QStringLiteral("lost")));
     // Moved away first, so that only a rebuilt dialog stands in the middle again.
     QVERIFY(session.moveWindow(first, QPoint(20, 30)));
@@ -844,7 +847,7 @@ void TestEndToEnd::closeBoxDiscardsADialog()
     QVERIFY(second != first);
     const QString placed = offCentre(second);
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
-    if (changeCode) {
+    if (withField) {
         // Built afresh: the field is empty and has the focus.
         QVERIFY(session.type(QStringLiteral("k")));
         QCOMPARE(textOfFocused(), QStringLiteral("k"));

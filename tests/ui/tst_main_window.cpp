@@ -35,7 +35,21 @@ namespace {
 const QStringList labelButtonNames = {"code_button", "decode_button", "random_button",
                                       "clear_button", "about_button", "exit_button"};
 
+// How a command is given: a click on its label button, or its menu item.
+enum class Control { labelButton, menuItem };
+// How the focus leaves a box.
+enum class Move { tab, backtab, click };
+// What the user does without moving the focus between the window's controls.
+enum class Detour { clearFace, picture, fileMenu, setToDefault, otherWindow };
+// How the user ends the program.
+enum class ExitBy { face, faceCorner, menuItem, accessKeys, closeBox };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Detour)
+Q_DECLARE_METATYPE(ExitBy)
 
 class TestMainWindow : public QObject
 {
@@ -71,6 +85,8 @@ private slots:
 
     void clickGoesToTheFrontLabel_data();
     void clickGoesToTheFrontLabel();
+    void clickBesideTheLabelsRunsNothing_data();
+    void clickBesideTheLabelsRunsNothing();
     void pressedLook_data();
     void pressedLook();
     void secondButtonLeavesTheBorderFirstReleaseTakesIt();
@@ -107,6 +123,8 @@ private:
     void releaseAt(QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton);
     void clickAt(QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton);
     QStringList bordered() const;
+    // Counts each label button's clicks under its name.
+    void countClicks(QMap<QString, int> &clicks);
     void focusInto(QWidget *control);
     void settle();
     int runUntilExit(const std::function<void()> &action);
@@ -172,6 +190,14 @@ QStringList TestMainWindow::bordered() const
             names << name;
     }
     return names;
+}
+
+void TestMainWindow::countClicks(QMap<QString, int> &clicks)
+{
+    for (const QString &name : labelButtonNames) {
+        connect(find<LabelButton>(name.toLatin1().constData()), &LabelButton::clicked, this,
+                [&clicks, name] { ++clicks[name]; });
+    }
 }
 
 void TestMainWindow::focusInto(QWidget *control)
@@ -336,6 +362,7 @@ void TestMainWindow::captionsFitWhole()
 
 void TestMainWindow::commandTable_data()
 {
+    QTest::addColumn<Control>("kind");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("codeBefore");
     QTest::addColumn<QString>("text1After");
@@ -346,17 +373,21 @@ void TestMainWindow::commandTable_data()
     const QString decoded = substitute(lower, default_code_alphabet, default_character_alphabet);
     const QString dflt = default_code_alphabet.toString();
     QVERIFY(coded != lower && decoded != lower && coded != decoded);
-    QTest::newRow("code_button codes") << "code_button" << dflt << coded << dflt;
-    QTest::newRow("decode_button decodes") << "decode_button" << dflt << decoded << dflt;
-    QTest::newRow("clear_button clears") << "clear_button" << dflt << QString() << dflt;
+    QTest::newRow("code_button codes")
+        << Control::labelButton << "code_button" << dflt << coded << dflt;
+    QTest::newRow("decode_button decodes")
+        << Control::labelButton << "decode_button" << dflt << decoded << dflt;
+    QTest::newRow("clear_button clears")
+        << Control::labelButton << "clear_button" << dflt << QString() << dflt;
     QTest::newRow("sa sets the code alphabet to its default")
-        << "sa" << QStringLiteral("x") << text << dflt;
+        << Control::menuItem << "sa" << QStringLiteral("x") << text << dflt;
 }
 
 // Each command runs its one operation and nothing else: no other box changes, no
 // message, no border left, and the focus stays where it was.
 void TestMainWindow::commandTable()
 {
+    QFETCH(Control, kind);
     QFETCH(QString, control);
     QFETCH(QString, codeBefore);
     QFETCH(QString, text1After);
@@ -365,10 +396,20 @@ void TestMainWindow::commandTable()
     code()->setText(codeBefore);
     QWidget *focused = QApplication::focusWidget();
 
-    if (auto *action = window->findChild<QAction *>(control))
+    switch (kind) {
+    case Control::labelButton: {
+        auto *button = find<LabelButton>(control.toLatin1().constData());
+        QVERIFY(button);
+        clickAt(button->geometry().center());
+        break;
+    }
+    case Control::menuItem: {
+        auto *action = find<QAction>(control.toLatin1().constData());
+        QVERIFY(action);
         action->trigger();
-    else
-        clickAt(window->findChild<LabelButton *>(control)->geometry().center());
+        break;
+    }
+    }
     settle();
 
     QCOMPARE(text1()->text(), text1After);
@@ -397,27 +438,37 @@ void TestMainWindow::randomRotatesTheCodeAlphabet()
 
 void TestMainWindow::commandsOfTheDialogsOnlyRaiseTheirEvent_data()
 {
+    QTest::addColumn<Control>("kind");
     QTest::addColumn<QString>("control");
-    QTest::newRow("about_button") << "about_button";
-    QTest::newRow("ha") << "ha";
-    QTest::newRow("cmnu") << "cmnu";
+    QTest::newRow("about_button") << Control::labelButton << "about_button";
+    QTest::newRow("ha") << Control::menuItem << "ha";
+    QTest::newRow("cmnu") << Control::menuItem << "cmnu";
 }
 
 // The dialogs bind their own commands; whatever they show, these controls change none of
 // the main window's boxes.
 void TestMainWindow::commandsOfTheDialogsOnlyRaiseTheirEvent()
 {
+    QFETCH(Control, kind);
     QFETCH(QString, control);
     text1()->setText(QStringLiteral("kept"));
-    if (auto *action = window->findChild<QAction *>(control)) {
-        QSignalSpy triggered(action, &QAction::triggered);
-        action->trigger();
-        QCOMPARE(triggered.count(), 1);
-    } else {
-        auto *button = window->findChild<LabelButton *>(control);
+    switch (kind) {
+    case Control::labelButton: {
+        auto *button = find<LabelButton>(control.toLatin1().constData());
+        QVERIFY(button);
         QSignalSpy clicked(button, &LabelButton::clicked);
         clickAt(button->geometry().center());
         QCOMPARE(clicked.count(), 1);
+        break;
+    }
+    case Control::menuItem: {
+        auto *action = find<QAction>(control.toLatin1().constData());
+        QVERIFY(action);
+        QSignalSpy triggered(action, &QAction::triggered);
+        action->trigger();
+        QCOMPARE(triggered.count(), 1);
+        break;
+    }
     }
     settle();
     QCOMPARE(text1()->text(), QStringLiteral("kept"));
@@ -445,20 +496,20 @@ void TestMainWindow::tabOrder()
 void TestMainWindow::leavingAnAlphabetBoxTests_data()
 {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("move"); // a key, or "click"
+    QTest::addColumn<Move>("move");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Tab from code to alpha") << "code" << "Tab" << "alpha";
-    QTest::newRow("Tab from alpha to Text1") << "alpha" << "Tab" << "Text1";
-    QTest::newRow("Shift+Tab from alpha to code") << "alpha" << "Backtab" << "code";
-    QTest::newRow("Shift+Tab from code to Text1") << "code" << "Backtab" << "Text1";
-    QTest::newRow("a click from alpha into code") << "alpha" << "click" << "code";
-    QTest::newRow("a click from code into Text1") << "code" << "click" << "Text1";
+    QTest::newRow("Tab from code to alpha") << "code" << Move::tab << "alpha";
+    QTest::newRow("Tab from alpha to Text1") << "alpha" << Move::tab << "Text1";
+    QTest::newRow("Shift+Tab from alpha to code") << "alpha" << Move::backtab << "code";
+    QTest::newRow("Shift+Tab from code to Text1") << "code" << Move::backtab << "Text1";
+    QTest::newRow("a click from alpha into code") << "alpha" << Move::click << "code";
+    QTest::newRow("a click from code into Text1") << "code" << Move::click << "Text1";
 }
 
 void TestMainWindow::leavingAnAlphabetBoxTests()
 {
     QFETCH(QString, from);
-    QFETCH(QString, move);
+    QFETCH(Move, move);
     QFETCH(QString, to);
     code()->setText(QStringLiteral("short"));
     text1()->setText(QStringLiteral("kept"));
@@ -466,12 +517,13 @@ void TestMainWindow::leavingAnAlphabetBoxTests()
     QVERIFY(messages->shown.isEmpty());
 
     QWidget *target = focusTarget(to);
-    if (move == u"click")
-        clickAt(target->geometry().topLeft() + QPoint(5, 5));
-    else if (move == u"Tab")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    else
+    switch (move) {
+    case Move::tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+    case Move::backtab:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Move::click: clickAt(target->geometry().topLeft() + QPoint(5, 5)); break;
+    }
     QTRY_COMPARE(messages->shown.size(), 1);
     settle();
 
@@ -489,38 +541,39 @@ void TestMainWindow::leavingAnAlphabetBoxTests()
 
 void TestMainWindow::noTestWithoutAMoveBetweenControls_data()
 {
-    QTest::addColumn<QString>("what");
-    QTest::newRow("a click on the Clear face") << "clear";
-    QTest::newRow("a click on the picture") << "picture";
-    QTest::newRow("File opened and closed with Alt+F, Esc") << "menu";
-    QTest::newRow("Set to default by Alt+A, S") << "set to default";
-    QTest::newRow("to another window and back") << "other window";
+    QTest::addColumn<Detour>("detour");
+    QTest::newRow("a click on the Clear face") << Detour::clearFace;
+    QTest::newRow("a click on the picture") << Detour::picture;
+    QTest::newRow("File opened and closed with Alt+F, Esc") << Detour::fileMenu;
+    QTest::newRow("Set to default by Alt+A, S") << Detour::setToDefault;
+    QTest::newRow("to another window and back") << Detour::otherWindow;
 }
 
 // With the focus in alpha and the alphabets of different lengths.
 void TestMainWindow::noTestWithoutAMoveBetweenControls()
 {
-    QFETCH(QString, what);
+    QFETCH(Detour, detour);
     alpha()->setText(QStringLiteral("abc"));
     focusInto(alpha());
 
-    if (what == u"clear") {
-        clickAt(find<LabelButton>("clear_button")->geometry().center());
-    } else if (what == u"picture") {
-        clickAt(QPoint(300, 355));
-    } else if (what == u"menu") {
+    switch (detour) {
+    case Detour::clearFace: clickAt(find<LabelButton>("clear_button")->geometry().center()); break;
+    case Detour::picture: clickAt(QPoint(300, 355)); break;
+    case Detour::fileMenu:
         QTest::keyClick(alpha(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), window->menuBar());
         QTest::keyClick(window->menuBar(), Qt::Key_Escape);
-    } else if (what == u"set to default") {
+        break;
+    case Detour::setToDefault:
         code()->setText(QStringLiteral("x"));
         QTest::keyClick(alpha(), Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
         QCOMPARE(code()->text(), default_code_alphabet.toString());
-    } else {
+        break;
+    case Detour::otherWindow: {
         QWidget other;
         auto *box = new forms::TextBox(&other);
         other.show();
@@ -532,10 +585,12 @@ void TestMainWindow::noTestWithoutAMoveBetweenControls()
         QVERIFY(messages->shown.isEmpty());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        break;
+    }
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
     settle();
-    QVERIFY2(messages->shown.isEmpty(), qPrintable(what));
+    QVERIFY2(messages->shown.isEmpty(), QTest::currentDataTag());
     QTRY_COMPARE(QApplication::focusWidget(), alpha());
     QCOMPARE(alpha()->text(), QStringLiteral("abc"));
 }
@@ -614,50 +669,69 @@ void TestMainWindow::labelCommandShowsOnlyItsOwnMessage()
 void TestMainWindow::clickGoesToTheFrontLabel_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QString>("label"); // empty: no label takes it
-    QTest::newRow("column 120, shared: decode_button in front") << QPoint(120, 50) << "decode_button";
-    QTest::newRow("column 119: code_button") << QPoint(119, 50) << "code_button";
-    QTest::newRow("column 432, shared: about_button in front") << QPoint(432, 50) << "about_button";
-    QTest::newRow("column 431: clear_button") << QPoint(431, 50) << "clear_button";
-    QTest::newRow("code_button's top-left corner, off the oval") << QPoint(24, 32) << "code_button";
-    QTest::newRow("code_button's bottom-left corner") << QPoint(24, 66) << "code_button";
-    QTest::newRow("about_button's bottom-right corner") << QPoint(536, 66) << "about_button";
-    QTest::newRow("random_button's top-right corner") << QPoint(328, 32) << "random_button";
-    QTest::newRow("gap after decode_button") << QPoint(225, 50) << "";
-    QTest::newRow("gap before random_button") << QPoint(231, 50) << "";
-    QTest::newRow("gap after random_button") << QPoint(329, 50) << "";
-    QTest::newRow("gap before clear_button") << QPoint(335, 50) << "";
-    QTest::newRow("above the faces") << QPoint(300, 31) << "";
-    QTest::newRow("below the faces") << QPoint(100, 67) << "";
-    QTest::newRow("ground left of exit_button") << QPoint(479, 440) << "";
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("decodes"); // the click ran Decode on the text
+    QTest::newRow("column 120, shared: decode_button in front")
+        << QPoint(120, 50) << "decode_button" << true;
+    QTest::newRow("column 119: code_button") << QPoint(119, 50) << "code_button" << false;
+    QTest::newRow("column 432, shared: about_button in front")
+        << QPoint(432, 50) << "about_button" << false;
+    QTest::newRow("column 431: clear_button") << QPoint(431, 50) << "clear_button" << false;
+    QTest::newRow("code_button's top-left corner, off the oval")
+        << QPoint(24, 32) << "code_button" << false;
+    QTest::newRow("code_button's bottom-left corner") << QPoint(24, 66) << "code_button" << false;
+    QTest::newRow("about_button's bottom-right corner")
+        << QPoint(536, 66) << "about_button" << false;
+    QTest::newRow("random_button's top-right corner")
+        << QPoint(328, 32) << "random_button" << false;
 }
 
 void TestMainWindow::clickGoesToTheFrontLabel()
 {
     QFETCH(QPoint, point);
     QFETCH(QString, label);
+    QFETCH(bool, decodes);
     QMap<QString, int> clicks;
-    for (const QString &name : labelButtonNames) {
-        connect(find<LabelButton>(name.toLatin1().constData()), &LabelButton::clicked, this,
-                [&clicks, name] { ++clicks[name]; });
-    }
+    countClicks(clicks);
     const QString text = QStringLiteral("Abc 123");
     text1()->setText(text);
 
     clickAt(point);
     settle();
-    QMap<QString, int> expected;
-    if (!label.isEmpty())
-        expected[label] = 1;
-    QCOMPARE(clicks, expected);
+    QCOMPARE(clicks, (QMap<QString, int>{{label, 1}}));
     QVERIFY(bordered().isEmpty());
-    if (label == u"decode_button") {
+    if (decodes) {
         QCOMPARE(text1()->text(), substitute(lower_case(text), default_code_alphabet,
                                              default_character_alphabet));
-    } else if (label.isEmpty()) {
-        QCOMPARE(text1()->text(), text);
-        QCOMPARE(code()->text(), default_code_alphabet.toString());
     }
+}
+
+void TestMainWindow::clickBesideTheLabelsRunsNothing_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("gap after decode_button") << QPoint(225, 50);
+    QTest::newRow("gap before random_button") << QPoint(231, 50);
+    QTest::newRow("gap after random_button") << QPoint(329, 50);
+    QTest::newRow("gap before clear_button") << QPoint(335, 50);
+    QTest::newRow("above the faces") << QPoint(300, 31);
+    QTest::newRow("below the faces") << QPoint(100, 67);
+    QTest::newRow("ground left of exit_button") << QPoint(479, 440);
+}
+
+void TestMainWindow::clickBesideTheLabelsRunsNothing()
+{
+    QFETCH(QPoint, point);
+    QMap<QString, int> clicks;
+    countClicks(clicks);
+    const QString text = QStringLiteral("Abc 123");
+    text1()->setText(text);
+
+    clickAt(point);
+    settle();
+    QCOMPARE(clicks, (QMap<QString, int>()));
+    QVERIFY(bordered().isEmpty());
+    QCOMPARE(text1()->text(), text);
+    QCOMPARE(code()->text(), default_code_alphabet.toString());
 }
 
 void TestMainWindow::pressedLook_data()
@@ -790,9 +864,11 @@ void TestMainWindow::accessKeysChooseItems_data()
     QTest::addColumn<int>("menuKey");
     QTest::addColumn<int>("itemKey");
     QTest::addColumn<QString>("item");
-    QTest::newRow("Alt+A then S") << int(Qt::Key_A) << int(Qt::Key_S) << "sa";
-    QTest::newRow("Alt+A then C") << int(Qt::Key_A) << int(Qt::Key_C) << "cmnu";
-    QTest::newRow("Alt+H then A") << int(Qt::Key_H) << int(Qt::Key_A) << "ha";
+    QTest::addColumn<QString>("codeAfter");
+    const QString dflt = default_code_alphabet.toString();
+    QTest::newRow("Alt+A then S") << int(Qt::Key_A) << int(Qt::Key_S) << "sa" << dflt;
+    QTest::newRow("Alt+A then C") << int(Qt::Key_A) << int(Qt::Key_C) << "cmnu" << "x";
+    QTest::newRow("Alt+H then A") << int(Qt::Key_H) << int(Qt::Key_A) << "ha" << "x";
 }
 
 void TestMainWindow::accessKeysChooseItems()
@@ -800,6 +876,7 @@ void TestMainWindow::accessKeysChooseItems()
     QFETCH(int, menuKey);
     QFETCH(int, itemKey);
     QFETCH(QString, item);
+    QFETCH(QString, codeAfter);
     QMap<QString, int> triggered;
     for (QAction *action : window->findChildren<QAction *>()) {
         if (!action->objectName().isEmpty())
@@ -812,8 +889,7 @@ void TestMainWindow::accessKeysChooseItems()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(triggered, (QMap<QString, int>{{item, 1}}));
-    QCOMPARE(code()->text(),
-             item == u"sa" ? default_code_alphabet.toString() : QStringLiteral("x"));
+    QCOMPARE(code()->text(), codeAfter);
 }
 
 void TestMainWindow::enterAndEscStartNothing_data()
@@ -897,35 +973,35 @@ void TestMainWindow::textAreaTakesLongLinesAndArabic()
 
 void TestMainWindow::exitEndsTheEventLoop_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("the Exit face") << "face";
-    QTest::newRow("exit_button's corner off the oval") << "corner";
-    QTest::newRow("File, Exit") << "menu";
-    QTest::newRow("Alt+F then X") << "keys";
-    QTest::newRow("the close box") << "close box";
-    QTest::newRow("the Exit face, alphabets unequal, focus in alpha") << "unequal";
+    QTest::addColumn<ExitBy>("how");
+    QTest::addColumn<bool>("focusInAlpha"); // alpha and code are of different lengths
+    QTest::newRow("the Exit face") << ExitBy::face << false;
+    QTest::newRow("exit_button's corner off the oval") << ExitBy::faceCorner << false;
+    QTest::newRow("File, Exit") << ExitBy::menuItem << false;
+    QTest::newRow("Alt+F then X") << ExitBy::accessKeys << false;
+    QTest::newRow("the close box") << ExitBy::closeBox << false;
+    QTest::newRow("the Exit face, alphabets unequal, focus in alpha") << ExitBy::face << true;
 }
 
 void TestMainWindow::exitEndsTheEventLoop()
 {
-    QFETCH(QString, how);
+    QFETCH(ExitBy, how);
+    QFETCH(bool, focusInAlpha);
     endProgramOnClose(window.get());
     alpha()->setText(QStringLiteral("abc"));
-    if (how == u"unequal")
+    if (focusInAlpha)
         focusInto(alpha());
     const int code = runUntilExit([&] {
-        if (how == u"face" || how == u"unequal") {
-            clickAt(QPoint(528, 444));
-        } else if (how == u"corner") {
-            clickAt(QPoint(576, 462));
-        } else if (how == u"menu") {
-            find<QAction>("fx")->trigger();
-        } else if (how == u"keys") {
+        switch (how) {
+        case ExitBy::face: clickAt(QPoint(528, 444)); break;
+        case ExitBy::faceCorner: clickAt(QPoint(576, 462)); break;
+        case ExitBy::menuItem: find<QAction>("fx")->trigger(); break;
+        case ExitBy::accessKeys:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
-        } else {
-            window->windowHandle()->close();
+            break;
+        case ExitBy::closeBox: window->windowHandle()->close(); break;
         }
     });
     QCOMPARE(code, 0);
