@@ -4,6 +4,7 @@
 #include "label_button.h"
 #include "message_box.h"
 #include "message_watch.h"
+#include "quick_press.h"
 #include "text_area.h"
 #include "text_box.h"
 
@@ -460,26 +461,38 @@ void TestForms::altWithALetterTypesNothing()
 void TestForms::labelButtonEvents_data()
 {
     QTest::addColumn<int>("button");
+    // A click of the same button just before, where the press comes: the press is then
+    // a quick second one, which Qt gives as a double click.
+    QTest::addColumn<bool>("clickedJustBefore");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<QStringList>("events");
     const QPoint inside(10, 5);
     const QPoint corner(39, 19);
     const QPoint outside(60, 5);
     QTest::newRow("left, released over it")
-        << int(Qt::LeftButton) << inside << QStringList{"down 1", "up 1", "click"};
+        << int(Qt::LeftButton) << false << inside << QStringList{"down 1", "up 1", "click"};
     QTest::newRow("left, released on its last corner pixel")
-        << int(Qt::LeftButton) << corner << QStringList{"down 1", "up 1", "click"};
+        << int(Qt::LeftButton) << false << corner << QStringList{"down 1", "up 1", "click"};
     QTest::newRow("left, released off it: the up comes, no click")
-        << int(Qt::LeftButton) << outside << QStringList{"down 1", "up 1"};
+        << int(Qt::LeftButton) << false << outside << QStringList{"down 1", "up 1"};
     QTest::newRow("right: down and up, no click")
-        << int(Qt::RightButton) << inside << QStringList{"down 2", "up 2"};
+        << int(Qt::RightButton) << false << inside << QStringList{"down 2", "up 2"};
     QTest::newRow("middle: down and up, no click")
-        << int(Qt::MiddleButton) << inside << QStringList{"down 4", "up 4"};
+        << int(Qt::MiddleButton) << false << inside << QStringList{"down 4", "up 4"};
+    QTest::newRow("left, a quick second press: down, up and click again")
+        << int(Qt::LeftButton) << true << inside
+        << QStringList{"down 1", "up 1", "click", "down 1", "up 1", "click"};
+    QTest::newRow("left, a quick second press released off it: the up, no click")
+        << int(Qt::LeftButton) << true << outside
+        << QStringList{"down 1", "up 1", "click", "down 1", "up 1"};
+    QTest::newRow("right, a quick second press: down and up again")
+        << int(Qt::RightButton) << true << inside << QStringList{"down 2", "up 2", "down 2", "up 2"};
 }
 
 void TestForms::labelButtonEvents()
 {
     QFETCH(int, button);
+    QFETCH(bool, clickedJustBefore);
     QFETCH(QPoint, release);
     QFETCH(QStringList, events);
     QWidget window;
@@ -496,10 +509,17 @@ void TestForms::labelButtonEvents()
             [&](Qt::MouseButton b) { seen << QStringLiteral("up %1").arg(int(b)); });
     connect(label, &forms::LabelButton::clicked, this, [&] { seen << QStringLiteral("click"); });
     QWindow *handle = window.windowHandle();
-    QTest::mousePress(handle, Qt::MouseButton(button), {}, QPoint(5, 5));
+    const QPoint press(5, 5);
+    const DoubleClickCount doubleClicks;
+    if (clickedJustBefore) {
+        QTest::mouseClick(handle, Qt::MouseButton(button), {}, press);
+        nextPressComesQuickly();
+    }
+    QTest::mousePress(handle, Qt::MouseButton(button), {}, press);
     QTest::mouseMove(handle, release);
     QTest::mouseRelease(handle, Qt::MouseButton(button), {}, release);
     QCOMPARE(seen, events);
+    QCOMPARE(doubleClicks.count(), clickedJustBefore ? 1 : 0);
 }
 
 void TestForms::labelButtonPaintsOnlyItsBorder()

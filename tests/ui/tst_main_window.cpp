@@ -6,6 +6,7 @@
 #include "label_button.h"
 #include "main_window.h"
 #include "message_watch.h"
+#include "quick_press.h"
 #include "random_code.h"
 #include "substitution.h"
 #include "text_area.h"
@@ -740,31 +741,40 @@ void TestMainWindow::pressedLook_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("release");
     QTest::addColumn<QString>("label");
+    // A click of the same button just before, where the press comes: the press is then
+    // a quick second one, which Qt gives as a double click.
+    QTest::addColumn<bool>("clickedJustBefore");
     const QPoint offAll(300, 355);
     QTest::newRow("left on Code") << QPoint(70, 50) << int(Qt::LeftButton) << QPoint(70, 50)
-                                  << "code_button";
+                                  << "code_button" << false;
     QTest::newRow("right on Random") << QPoint(280, 50) << int(Qt::RightButton)
-                                     << QPoint(280, 50) << "random_button";
+                                     << QPoint(280, 50) << "random_button" << false;
     QTest::newRow("middle on Clear") << QPoint(380, 50) << int(Qt::MiddleButton)
-                                     << QPoint(380, 50) << "clear_button";
+                                     << QPoint(380, 50) << "clear_button" << false;
     QTest::newRow("left on Decode, released off every label")
-        << QPoint(170, 50) << int(Qt::LeftButton) << offAll << "decode_button";
+        << QPoint(170, 50) << int(Qt::LeftButton) << offAll << "decode_button" << false;
     QTest::newRow("left on About, released on Code")
-        << QPoint(480, 50) << int(Qt::LeftButton) << QPoint(70, 50) << "about_button";
+        << QPoint(480, 50) << int(Qt::LeftButton) << QPoint(70, 50) << "about_button" << false;
     QTest::newRow("right on the Exit face") << QPoint(528, 444) << int(Qt::RightButton)
-                                            << QPoint(528, 444) << "exit_button";
+                                            << QPoint(528, 444) << "exit_button" << false;
     QTest::newRow("middle on exit_button's first corner")
-        << QPoint(480, 426) << int(Qt::MiddleButton) << QPoint(480, 426) << "exit_button";
+        << QPoint(480, 426) << int(Qt::MiddleButton) << QPoint(480, 426) << "exit_button" << false;
     QTest::newRow("right on exit_button's last row, rounded in")
-        << QPoint(576, 462) << int(Qt::RightButton) << QPoint(576, 462) << "exit_button";
+        << QPoint(576, 462) << int(Qt::RightButton) << QPoint(576, 462) << "exit_button" << false;
     QTest::newRow("right below exit_button") << QPoint(576, 463) << int(Qt::RightButton)
-                                             << QPoint(576, 463) << "";
+                                             << QPoint(576, 463) << "" << false;
     QTest::newRow("left on column 120") << QPoint(120, 40) << int(Qt::LeftButton)
-                                        << offAll << "decode_button";
+                                        << offAll << "decode_button" << false;
     QTest::newRow("right on column 432") << QPoint(432, 40) << int(Qt::RightButton)
-                                         << QPoint(432, 40) << "about_button";
+                                         << QPoint(432, 40) << "about_button" << false;
     QTest::newRow("left in a gap") << QPoint(228, 50) << int(Qt::LeftButton) << QPoint(228, 50)
-                                   << "";
+                                   << "" << false;
+    QTest::newRow("left on Code, a quick second press")
+        << QPoint(70, 50) << int(Qt::LeftButton) << QPoint(70, 50) << "code_button" << true;
+    QTest::newRow("right on Random, a quick second press")
+        << QPoint(280, 50) << int(Qt::RightButton) << QPoint(280, 50) << "random_button" << true;
+    QTest::newRow("middle on Clear, a quick second press released off every label")
+        << QPoint(380, 50) << int(Qt::MiddleButton) << offAll << "clear_button" << true;
 }
 
 // The border shows from the press to the release, on the pressed label alone, and the
@@ -775,10 +785,21 @@ void TestMainWindow::pressedLook()
     QFETCH(int, button);
     QFETCH(QPoint, release);
     QFETCH(QString, label);
+    QFETCH(bool, clickedJustBefore);
     text1()->setText(QStringLiteral("kept"));
+    const QStringList pressedLabel = label.isEmpty() ? QStringList() : QStringList{label};
+    const DoubleClickCount doubleClicks;
 
+    if (clickedJustBefore) {
+        // The first click's border comes and goes as any press's does.
+        pressAt(press, Qt::MouseButton(button));
+        QCOMPARE(bordered(), pressedLabel);
+        releaseAt(press, Qt::MouseButton(button));
+        QVERIFY(bordered().isEmpty());
+        nextPressComesQuickly();
+    }
     pressAt(press, Qt::MouseButton(button));
-    QCOMPARE(bordered(), label.isEmpty() ? QStringList() : QStringList{label});
+    QCOMPARE(bordered(), pressedLabel);
     if (!label.isEmpty()) {
         // The line lies on the label's outermost pixels and covers none of its face.
         auto *pressed = find<LabelButton>(label.toLatin1().constData());
@@ -791,6 +812,7 @@ void TestMainWindow::pressedLook()
     }
     releaseAt(release, Qt::MouseButton(button));
     QVERIFY(bordered().isEmpty());
+    QCOMPARE(doubleClicks.count(), clickedJustBefore ? 1 : 0);
     settle();
     if (button != Qt::LeftButton || release != press)
         QCOMPARE(text1()->text(), QStringLiteral("kept"));
