@@ -1,28 +1,8 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QIcon>
-#include <QWidget>
-
-namespace {
-
-class ProgramEnder : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            exit_program();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 void setUpApplication()
 {
@@ -37,9 +17,4 @@ void setUpApplication()
 void exit_program()
 {
     QCoreApplication::exit(0);
-}
-
-void endProgramOnClose(QWidget *window)
-{
-    window->installEventFilter(new ProgramEnder(window));
 }

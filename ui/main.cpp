@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     MainWindow window;
-    endProgramOnClose(&window);
     window.show();
     return app.exec();
 }

@@ -197,6 +197,12 @@ void MainWindow::followFocus(QWidget *, QWidget *now)
                               Qt::QueuedConnection);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    exit_program();
+    forms::FixedWindow::closeEvent(event);
+}
+
 void MainWindow::clear_text()
 {
     Text1->setText(QString());

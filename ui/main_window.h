@@ -43,6 +43,11 @@ public:
     void show_change_code();
     void show_about();
 
+protected:
+    // Closing this window by its close box (or Alt+F4) ends the program as Exit does, so
+    // that no dialog, shown or hidden, is left running without it.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void createControls();
     void stackControls();

@@ -997,22 +997,27 @@ void TestMainWindow::exitEndsTheEventLoop_data()
 {
     QTest::addColumn<ExitBy>("how");
     QTest::addColumn<bool>("focusInAlpha"); // alpha and code are of different lengths
-    QTest::newRow("the Exit face") << ExitBy::face << false;
-    QTest::newRow("exit_button's corner off the oval") << ExitBy::faceCorner << false;
-    QTest::newRow("File, Exit") << ExitBy::menuItem << false;
-    QTest::newRow("Alt+F then X") << ExitBy::accessKeys << false;
-    QTest::newRow("the close box") << ExitBy::closeBox << false;
-    QTest::newRow("the Exit face, alphabets unequal, focus in alpha") << ExitBy::face << true;
+    QTest::addColumn<bool>("aboutShown");
+    QTest::newRow("the Exit face") << ExitBy::face << false << false;
+    QTest::newRow("exit_button's corner off the oval") << ExitBy::faceCorner << false << false;
+    QTest::newRow("File, Exit") << ExitBy::menuItem << false << false;
+    QTest::newRow("Alt+F then X") << ExitBy::accessKeys << false << false;
+    QTest::newRow("the close box") << ExitBy::closeBox << false << false;
+    // With a window of the program still shown, Qt would go on running.
+    QTest::newRow("the close box, the About box shown") << ExitBy::closeBox << false << true;
+    QTest::newRow("the Exit face, alphabets unequal, focus in alpha") << ExitBy::face << true << false;
 }
 
 void TestMainWindow::exitEndsTheEventLoop()
 {
     QFETCH(ExitBy, how);
     QFETCH(bool, focusInAlpha);
-    endProgramOnClose(window.get());
+    QFETCH(bool, aboutShown);
     alpha()->setText(QStringLiteral("abc"));
     if (focusInAlpha)
         focusInto(alpha());
+    if (aboutShown)
+        window->show_about();
     const int code = runUntilExit([&] {
         switch (how) {
         case ExitBy::face: clickAt(QPoint(528, 444)); break;
