@@ -125,7 +125,7 @@ private:
     void clickAt(QPoint clientPoint, Qt::MouseButton button = Qt::LeftButton);
     QStringList bordered() const;
     // Counts each label button's clicks under its name.
-    void countClicks(QMap<QString, int> &clicks);
+    QMap<QString, int> clicksOfOneClickAt(QPoint clientPoint);
     void focusInto(QWidget *control);
     void settle();
     int runUntilExit(const std::function<void()> &action);
@@ -193,12 +193,21 @@ QStringList TestMainWindow::bordered() const
     return names;
 }
 
-void TestMainWindow::countClicks(QMap<QString, int> &clicks)
+// Which label buttons one click at the point clicks, and how often, once the click has run
+// its course.
+QMap<QString, int> TestMainWindow::clicksOfOneClickAt(QPoint clientPoint)
 {
+    QMap<QString, int> clicks;
+    QList<QMetaObject::Connection> counting;
     for (const QString &name : labelButtonNames) {
-        connect(find<LabelButton>(name.toLatin1().constData()), &LabelButton::clicked, this,
-                [&clicks, name] { ++clicks[name]; });
+        counting << connect(find<LabelButton>(name.toLatin1().constData()), &LabelButton::clicked,
+                            this, [&clicks, name] { ++clicks[name]; });
     }
+    clickAt(clientPoint);
+    settle();
+    for (const QMetaObject::Connection &connection : counting)
+        disconnect(connection);
+    return clicks;
 }
 
 void TestMainWindow::focusInto(QWidget *control)
@@ -692,14 +701,10 @@ void TestMainWindow::clickGoesToTheFrontLabel()
     QFETCH(QPoint, point);
     QFETCH(QString, label);
     QFETCH(bool, decodes);
-    QMap<QString, int> clicks;
-    countClicks(clicks);
     const QString text = QStringLiteral("Abc 123");
     text1()->setText(text);
 
-    clickAt(point);
-    settle();
-    QCOMPARE(clicks, (QMap<QString, int>{{label, 1}}));
+    QCOMPARE(clicksOfOneClickAt(point), (QMap<QString, int>{{label, 1}}));
     QVERIFY(bordered().isEmpty());
     if (decodes) {
         QCOMPARE(text1()->text(), substitute(lower_case(text), default_code_alphabet,
@@ -722,14 +727,10 @@ void TestMainWindow::clickBesideTheLabelsRunsNothing_data()
 void TestMainWindow::clickBesideTheLabelsRunsNothing()
 {
     QFETCH(QPoint, point);
-    QMap<QString, int> clicks;
-    countClicks(clicks);
     const QString text = QStringLiteral("Abc 123");
     text1()->setText(text);
 
-    clickAt(point);
-    settle();
-    QCOMPARE(clicks, (QMap<QString, int>()));
+    QCOMPARE(clicksOfOneClickAt(point), (QMap<QString, int>()));
     QVERIFY(bordered().isEmpty());
     QCOMPARE(text1()->text(), text);
     QCOMPARE(code()->text(), default_code_alphabet.toString());
