@@ -5,7 +5,7 @@ const QStringView default_character_alphabet = u"fqoaxykhigwjtnspedbvuczmrl26913
 const QStringView default_code_alphabet = u"inlbectormxhysdwvkqgjufapz1968435270";
 
 const QStringView alphabet_length_message =
-        u" Characters in Alphabetic Characters are not Equal to that in Vexlo";
+    u" Characters in Alphabetic Characters are not Equal to that in Vexlo";
 
 void set_default_alphabets(Boxes &boxes)
 {

@@ -14,12 +14,12 @@ const QStringView rotation_source = u"fkx6zrbv7owdy8p2temun0c5i9aj3g14lsqh";
 namespace {
 // Both fixed by the rotation's form: the count of characters written and the wrap point.
 constexpr int rotation_length = 36;
-}
+} // namespace
 
 float draw_from_clock()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     std::mt19937 generator(seed);
     // 24 bits fill a float's significand exactly, so the largest draw is 1 - 2^-24 and

@@ -7,9 +7,9 @@
 #include <utility>
 
 const QStringView text_too_long_message =
-        u"The text is longer than 1000 characters: Code and Decode take at most 1000.";
+    u"The text is longer than 1000 characters: Code and Decode take at most 1000.";
 const QStringView result_too_long_message =
-        u"The result would be longer than 1000000 characters: Code and Decode make at most 1000000.";
+    u"The result would be longer than 1000000 characters: Code and Decode make at most 1000000.";
 
 QString lower_case(QStringView text)
 {
@@ -63,7 +63,8 @@ class ResultWriter
 {
 public:
     ResultWriter(qsizetype expected, qsizetype limit)
-        : result(std::min(std::max<qsizetype>(expected, 16), limit), Qt::Uninitialized), limit(limit)
+        : result(std::min(std::max<qsizetype>(expected, 16), limit), Qt::Uninitialized),
+          limit(limit)
     {
         out = reinterpret_cast<char16_t *>(result.data());
     }

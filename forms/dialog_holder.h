@@ -23,10 +23,7 @@ class DialogHolder
 public:
     using Factory = std::function<Dialog *()>;
 
-    explicit DialogHolder(Factory factory = [] { return new Dialog; })
-        : make(std::move(factory))
-    {
-    }
+    explicit DialogHolder(Factory factory = [] { return new Dialog; }) : make(std::move(factory)) {}
     ~DialogHolder() { delete dialog.data(); }
 
     DialogHolder(const DialogHolder &) = delete;

@@ -40,9 +40,8 @@ void ClientArea::drawPicture(QPainter &painter) const
 }
 
 FixedWindow::FixedWindow(QSize clientSize, QWidget *parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       area(new ClientArea(clientSize, this))
 {
     setCentralWidget(area);

@@ -33,9 +33,8 @@ xcb_connection_t *xcbConnection()
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     const XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, uint16_t(qstrlen(name)), name), nullptr),
         &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -45,9 +44,8 @@ QList<quint32> property32(xcb_connection_t *connection, xcb_window_t window, xcb
                           xcb_atom_t type, quint32 most)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, window, name, type, 0, most),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, window, name, type, 0, most), nullptr),
         &free);
     QList<quint32> values;
     if (reply && reply->format == 32) {
@@ -71,8 +69,8 @@ bool requestFrameExtents(QWidget *window)
         return false;
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const QList<quint32> supported = property32(
-        connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    const QList<quint32> supported =
+        property32(connection, root, internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (request == XCB_ATOM_NONE || !supported.contains(request))
         return false;
 

@@ -45,9 +45,11 @@ void ChangeCodeDialog::createControls()
     Text1 = forms::place(new forms::TextBox(this), "Text1", text1Rect);
     Label2 = forms::captionLabel(this, "Label2", label2Rect,
                                  tr("Note: Enter 26 Characters without spaces."));
-    Command3 = forms::place(new forms::CommandButton(tr("&Default"), this), "Command3", command3Rect);
+    Command3 =
+        forms::place(new forms::CommandButton(tr("&Default"), this), "Command3", command3Rect);
     Command1 = forms::place(new forms::CommandButton(tr("&Apply"), this), "Command1", command1Rect);
-    Command2 = forms::place(new forms::CommandButton(tr("Ca&ncel"), this), "Command2", command2Rect);
+    Command2 =
+        forms::place(new forms::CommandButton(tr("Ca&ncel"), this), "Command2", command2Rect);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);

@@ -133,9 +133,9 @@ void MainWindow::stackControls()
 {
     // Lowering each in turn, front first, leaves the first in front: the text boxes over
     // the labels, decode_button over code_button and about_button over clear_button.
-    QWidget *const frontFirst[] = {alpha, code, Text1, about_button, clear_button,
-                                  random_button, decode_button, exit_button, code_button,
-                                  Label2, Label1};
+    QWidget *const frontFirst[] = {alpha,        code,          Text1,         about_button,
+                                   clear_button, random_button, decode_button, exit_button,
+                                   code_button,  Label2,        Label1};
     for (QWidget *control : frontFirst)
         control->lower();
 }
@@ -157,8 +157,7 @@ void MainWindow::bindCommands()
 {
     connect(code_button, &forms::LabelButton::clicked, this, [this] { encode_text(*this); });
     connect(decode_button, &forms::LabelButton::clicked, this, [this] { decode_text(*this); });
-    connect(random_button, &forms::LabelButton::clicked, this,
-            [this] { set_random_code(*this); });
+    connect(random_button, &forms::LabelButton::clicked, this, [this] { set_random_code(*this); });
     connect(clear_button, &forms::LabelButton::clicked, this, &MainWindow::clear_text);
     connect(sa, &QAction::triggered, this, [this] { reset_code_alphabet(*this); });
     connect(exit_button, &forms::LabelButton::clicked, this, &exit_program);
@@ -171,12 +170,11 @@ void MainWindow::bindCommands()
 
 void MainWindow::bindPressedLook()
 {
-    for (forms::LabelButton *button : {code_button, decode_button, random_button,
-                                       clear_button, about_button, exit_button}) {
+    for (forms::LabelButton *button :
+         {code_button, decode_button, random_button, clear_button, about_button, exit_button}) {
         connect(button, &forms::LabelButton::mouseDown, button,
                 [button] { show_pressed(*button); });
-        connect(button, &forms::LabelButton::mouseUp, button,
-                [button] { show_released(*button); });
+        connect(button, &forms::LabelButton::mouseUp, button, [button] { show_released(*button); });
     }
 }
 
@@ -193,8 +191,8 @@ void MainWindow::followFocus(QWidget *, QWidget *now)
         return;
     // Once the move has been handled to its end, after the focus has arrived: the message
     // box never opens inside the focus change itself.
-    QMetaObject::invokeMethod(this, [this] { check_alphabet_lengths(*this); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { check_alphabet_lengths(*this); }, Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

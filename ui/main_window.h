@@ -84,6 +84,7 @@ private:
 
     // Each dialog is built on its first request and again after its close box; a built
     // one goes with this window.
-    forms::DialogHolder<ChangeCodeDialog> changeCodeDialog{[this] { return makeChangeCodeDialog(); }};
+    forms::DialogHolder<ChangeCodeDialog> changeCodeDialog{
+        [this] { return makeChangeCodeDialog(); }};
     forms::DialogHolder<AboutBox> aboutBox;
 };

@@ -63,9 +63,15 @@ void putU32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-void putI32(QByteArray &out, qint32 v) { putU32(out, static_cast<quint32>(v)); }
+void putI32(QByteArray &out, qint32 v)
+{
+    putU32(out, static_cast<quint32>(v));
+}
 
-int clampByte(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int clampByte(double v)
+{
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
@@ -83,7 +89,8 @@ public:
 
     double lattice(int x, int y) const
     {
-        quint32 h = m_seed ^ (static_cast<quint32>(x) * 0x8da6b343u) ^ (static_cast<quint32>(y) * 0xd8163841u);
+        quint32 h = m_seed ^ (static_cast<quint32>(x) * 0x8da6b343u)
+                    ^ (static_cast<quint32>(y) * 0xd8163841u);
         h ^= h >> 13;
         h *= 0x5bd1e995u;
         h ^= h >> 15;
@@ -97,7 +104,8 @@ public:
         const double fx = x - ix, fy = y - iy;
         const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
         const double top = lattice(ix, iy) + (lattice(ix + 1, iy) - lattice(ix, iy)) * sx;
-        const double bottom = lattice(ix, iy + 1) + (lattice(ix + 1, iy + 1) - lattice(ix, iy + 1)) * sx;
+        const double bottom =
+            lattice(ix, iy + 1) + (lattice(ix + 1, iy + 1) - lattice(ix, iy + 1)) * sx;
         return top + (bottom - top) * sy;
     }
 
@@ -128,9 +136,9 @@ constexpr int bevelWidth = 6;
 struct Face
 {
     const char *word;
-    QRect oval;   // both bounds included, as the layout gives them
-    QRect ink;    // the white letters' bounding box
-    QColor left;  // the oval's colour at its left end ...
+    QRect oval; // both bounds included, as the layout gives them
+    QRect ink; // the white letters' bounding box
+    QColor left; // the oval's colour at its left end ...
     QColor right; // ... and at its right end
 };
 
@@ -139,7 +147,10 @@ const QColor topFaceRight(124, 158, 250);
 const QColor exitFaceLeft(165, 167, 249);
 const QColor exitFaceRight(84, 103, 235);
 
-QRect box(int x0, int x1, int y0, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
+QRect box(int x0, int x1, int y0, int y1)
+{
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
 
 const std::array<Face, 6> faces{{
     {"Code", box(26, 118, 35, 65), box(50, 93, 42, 56), topFaceLeft, topFaceRight},
@@ -213,19 +224,21 @@ void drawSplotches(QImage &image)
             if (panel.contains(x, y))
                 continue;
             // 0 on the panel's edge, 1 on the bounds.
-            const double outward = std::max(outwardShare(x, panel.left(), panel.right(), splotchBounds.left(),
-                                                         splotchBounds.right()),
-                                            outwardShare(y, panel.top(), panel.bottom(), splotchBounds.top(),
-                                                         splotchBounds.bottom()));
+            const double outward =
+                std::max(outwardShare(x, panel.left(), panel.right(), splotchBounds.left(),
+                                      splotchBounds.right()),
+                         outwardShare(y, panel.top(), panel.bottom(), splotchBounds.top(),
+                                      splotchBounds.bottom()));
             // Broad swells let some splotches spill out to the bounds while others fall short.
             const double swell = reach.fractal(x / 45.0, y / 45.0) - 0.5;
             const double threshold = 0.22 + 0.45 * outward * outward - 0.35 * swell * outward;
             if (noise.fractal(x / 7.0, y / 7.0) <= threshold)
                 continue;
             const double tone = (shade.fractal(x / 5.0, y / 5.0) - 0.5) * 10.0;
-            image.setPixelColor(x, y, QColor(clampByte(splotchBlue.red() + tone * 0.6),
-                                             clampByte(splotchBlue.green() + tone * 0.6),
-                                             clampByte(splotchBlue.blue() + tone)));
+            image.setPixelColor(x, y,
+                                QColor(clampByte(splotchBlue.red() + tone * 0.6),
+                                       clampByte(splotchBlue.green() + tone * 0.6),
+                                       clampByte(splotchBlue.blue() + tone)));
         }
     }
     // The band must reach each side of its bounds; a small blob closes any side the noise missed.
@@ -365,7 +378,9 @@ void drawWord(QImage &image, const Face &face, const QFont &font)
         if (attempt == 60)
             fail(QStringLiteral("cannot fit \"%1\" to its box").arg(face.word));
         coverage = wordCoverage(word, ink, grow);
-        auto isInk = [&](int x, int y) { return coverage[std::size_t(y * ink.width() + x)] >= 0.5; };
+        auto isInk = [&](int x, int y) {
+            return coverage[std::size_t(y * ink.width() + x)] >= 0.5;
+        };
         auto columnHasInk = [&](int x) {
             for (int y = 0; y < ink.height(); ++y)
                 if (isInk(x, y))
@@ -454,7 +469,15 @@ constexpr std::array<QRgb, 16> iconPalette{
 };
 
 enum IconColour : quint8 {
-    Black = 0, Maroon = 1, Navy = 4, Silver = 7, Grey = 8, Red = 9, Blue = 12, Cyan = 14, White = 15,
+    Black = 0,
+    Maroon = 1,
+    Navy = 4,
+    Silver = 7,
+    Grey = 8,
+    Red = 9,
+    Blue = 12,
+    Cyan = 14,
+    White = 15,
 };
 
 constexpr int iconSize = 32;
@@ -474,17 +497,17 @@ void fillIcon(IconPixels &px, int x0, int y0, int x1, int y1, IconColour c)
 void drawFolder(IconPixels &px, int x0, int y0, int width, int height, int tabWidth)
 {
     const int x1 = x0 + width - 1, y1 = y0 + height - 1;
-    fillIcon(px, x0, y0, x0 + tabWidth - 1, y0, Black);                  // tab outline
-    fillIcon(px, x0, y0 + 1, x0 + tabWidth - 1, y0 + 1, Silver);          // tab
-    fillIcon(px, x0, y0 + 2, x1, y0 + 2, Black);                          // body top edge
-    fillIcon(px, x0, y0 + 1, x0, y1, Black);                              // left edge
+    fillIcon(px, x0, y0, x0 + tabWidth - 1, y0, Black); // tab outline
+    fillIcon(px, x0, y0 + 1, x0 + tabWidth - 1, y0 + 1, Silver); // tab
+    fillIcon(px, x0, y0 + 2, x1, y0 + 2, Black); // body top edge
+    fillIcon(px, x0, y0 + 1, x0, y1, Black); // left edge
     fillIcon(px, x0 + tabWidth, y0 + 1, x0 + tabWidth, y0 + 1, Black);
-    fillIcon(px, x0 + 1, y0 + 3, x1 - 1, y1 - 1, Silver);                 // body
-    fillIcon(px, x0 + 1, y0 + 3, x1 - 1, y0 + 3, White);                  // gleam
-    fillIcon(px, x1, y0 + 2, x1, y1, Black);                              // right edge
-    fillIcon(px, x0, y1, x1, y1, Black);                                  // bottom edge
-    fillIcon(px, x1 + 1, y0 + 3, x1 + 1, y1 + 1, Grey);                   // shadow right
-    fillIcon(px, x0 + 1, y1 + 1, x1 + 1, y1 + 1, Grey);                   // shadow bottom
+    fillIcon(px, x0 + 1, y0 + 3, x1 - 1, y1 - 1, Silver); // body
+    fillIcon(px, x0 + 1, y0 + 3, x1 - 1, y0 + 3, White); // gleam
+    fillIcon(px, x1, y0 + 2, x1, y1, Black); // right edge
+    fillIcon(px, x0, y1, x1, y1, Black); // bottom edge
+    fillIcon(px, x1 + 1, y0 + 3, x1 + 1, y1 + 1, Grey); // shadow right
+    fillIcon(px, x0 + 1, y1 + 1, x1 + 1, y1 + 1, Grey); // shadow bottom
 }
 
 IconPixels drawIconPixels()
@@ -499,8 +522,8 @@ IconPixels drawIconPixels()
                 px[std::size_t(y)][std::size_t(x)] = lit <= shaded ? Cyan : Navy;
         }
     }
-    drawFolder(px, 3, 4, 16, 14, 6);                 // the large folder, upper left
-    for (int x : {4, 13, 22})                        // three small folders along the bottom
+    drawFolder(px, 3, 4, 16, 14, 6); // the large folder, upper left
+    for (int x : {4, 13, 22}) // three small folders along the bottom
         drawFolder(px, x, 21, 6, 6, 3);
     // Division sign at the upper right: a bar between two dots, shaded dark red.
     fillIcon(px, 24, 4, 25, 5, Red);
@@ -539,7 +562,8 @@ QByteArray iconImageBytes(const IconPixels &px)
     }
     for (int y = iconSize - 1; y >= 0; --y)
         for (int x = 0; x < iconSize; x += 2)
-            out.append(char((px[std::size_t(y)][std::size_t(x)] << 4) | px[std::size_t(y)][std::size_t(x) + 1]));
+            out.append(char((px[std::size_t(y)][std::size_t(x)] << 4)
+                            | px[std::size_t(y)][std::size_t(x) + 1]));
     out.append(QByteArray(iconSize * 4, '\0')); // every pixel opaque
     return out;
 }
@@ -607,7 +631,8 @@ QImage drawLogo()
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(1, 1, 224, 98), 10, 10);
 
-    auto tile = [&](const QRectF &rect, const QColor &from, const QColor &to, const QString &letter) {
+    auto tile = [&](const QRectF &rect, const QColor &from, const QColor &to,
+                    const QString &letter) {
         QLinearGradient fill(rect.topLeft(), rect.bottomRight());
         fill.setColorAt(0, from);
         fill.setColorAt(1, to);

@@ -122,14 +122,13 @@ int main()
                sink += boxes.held[Boxes::Text1].size();
            }));
     const QString lowered = lower_case(text);
-    report("substitute, Code", meanNs(repetitions, [&] {
-               sink += substitute(lowered, character, code).size();
-           }));
-    report("substitute, Decode", meanNs(repetitions, [&] {
-               sink += substitute(coded, code, character).size();
-           }));
+    report("substitute, Code",
+           meanNs(repetitions, [&] { sink += substitute(lowered, character, code).size(); }));
+    report("substitute, Decode",
+           meanNs(repetitions, [&] { sink += substitute(coded, code, character).size(); }));
     const double lowerNs = meanNs(repetitions, [&] { sink += lower_case(text).size(); });
-    std::printf("%-34s %10.0f ns/run %8.2f ns/char\n", "lower_case", lowerNs, lowerNs / text.size());
+    std::printf("%-34s %10.0f ns/run %8.2f ns/char\n", "lower_case", lowerNs,
+                lowerNs / text.size());
 
     // Two long alphabets with no character of the text in them but the last: every
     // comparison is made and only the final position matches.
@@ -140,7 +139,8 @@ int main()
     longOutput[longLength - 1] = u'E';
     const double longComparisons = double(lowered.size()) * longLength;
     QString longResult;
-    const double longNs = meanNs(1, [&] { longResult = substitute(lowered, longSearch, longOutput); });
+    const double longNs =
+        meanNs(1, [&] { longResult = substitute(lowered, longSearch, longOutput); });
     sink += longResult.size();
     std::printf("%-34s %10.0f ns/run %8.2f ns/char %8.3f ns/comparison (%.0f comparisons)\n",
                 "substitute, 100,000-char alphabets", longNs, longNs / lowered.size(),

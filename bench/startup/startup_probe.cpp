@@ -47,7 +47,7 @@ bool waitForMap(xcb_connection_t *connection, Clock::time_point deadline)
     pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
-                   xcb_poll_for_event(connection), &std::free}) {
+            xcb_poll_for_event(connection), &std::free}) {
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
                 continue;
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
@@ -56,7 +56,8 @@ bool waitForMap(xcb_connection_t *connection, Clock::time_point deadline)
         }
         if (xcb_connection_has_error(connection))
             return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         if (poll(&fd, 1, int(left.count())) < 0 && errno != EINTR)

@@ -29,12 +29,24 @@ QByteArray readAsset(const QString &name)
     return file.readAll();
 }
 
-quint16 u16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-quint32 u32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-qint32 i32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<qint32>(bytes.constData() + at); }
+quint16 u16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 u32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+qint32 i32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
 
 // Both bounds included, as the layout gives its boxes.
-QRect box(int x0, int x1, int y0, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
+QRect box(int x0, int x1, int y0, int y1)
+{
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
 
 const QRect panel = box(24, 561, 80, 341);
 const QRect splotchBounds = box(12, 578, 70, 350);
@@ -43,29 +55,40 @@ constexpr int bevelWidth = 6;
 // The label buttons' rectangles, in pixels, as the main window places them; the Exit
 // label's 36 2/3 rows are rounded to the nearest pixel, 37.
 const std::array<QRect, 6> labelButtons{
-    QRect(24, 32, 97, 35), QRect(120, 32, 105, 35), QRect(232, 32, 97, 35),
+    QRect(24, 32, 97, 35),  QRect(120, 32, 105, 35), QRect(232, 32, 97, 35),
     QRect(336, 32, 97, 35), QRect(432, 32, 105, 35), QRect(480, 426, 97, 37),
 };
 
 bool onLabelButton(int x, int y)
 {
-    return std::any_of(labelButtons.begin(), labelButtons.end(), [&](const QRect &r) { return r.contains(x, y); });
+    return std::any_of(labelButtons.begin(), labelButtons.end(),
+                       [&](const QRect &r) { return r.contains(x, y); });
 }
 
 // The white words on the faces, in the same order: each box just holds its letters.
 const std::array<QRect, 6> wordBoxes{
-    box(50, 93, 42, 56), box(141, 205, 42, 56), box(246, 317, 42, 56),
+    box(50, 93, 42, 56),   box(141, 205, 42, 56), box(246, 317, 42, 56),
     box(362, 406, 42, 56), box(459, 512, 42, 56), box(514, 546, 437, 450),
 };
 
 bool onWord(int x, int y)
 {
-    return std::any_of(wordBoxes.begin(), wordBoxes.end(), [&](const QRect &r) { return r.contains(x, y); });
+    return std::any_of(wordBoxes.begin(), wordBoxes.end(),
+                       [&](const QRect &r) { return r.contains(x, y); });
 }
 
-bool isOvalBlue(QRgb p) { return qBlue(p) - qRed(p) >= 25 && qBlue(p) >= 150; }
-bool isWhiteInk(QRgb p) { return std::min({qRed(p), qGreen(p), qBlue(p)}) >= 235; }
-bool isSplotchBlue(QRgb p) { return qBlue(p) - qRed(p) >= 70 && qRed(p) <= 120 && qGreen(p) <= 130; }
+bool isOvalBlue(QRgb p)
+{
+    return qBlue(p) - qRed(p) >= 25 && qBlue(p) >= 150;
+}
+bool isWhiteInk(QRgb p)
+{
+    return std::min({qRed(p), qGreen(p), qBlue(p)}) >= 235;
+}
+bool isSplotchBlue(QRgb p)
+{
+    return qBlue(p) - qRed(p) >= 70 && qRed(p) <= 120 && qGreen(p) <= 130;
+}
 bool isGround(QRgb p)
 {
     const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
@@ -85,18 +108,28 @@ QRect boundsOf(const QImage &image, const QRect &within, const std::function<boo
 
 QString describe(const QRect &r)
 {
-    return QStringLiteral("x %1-%2, y %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
+    return QStringLiteral("x %1-%2, y %3-%4")
+        .arg(r.left())
+        .arg(r.right())
+        .arg(r.top())
+        .arg(r.bottom());
 }
 
-QString describe(QRgb p) { return QStringLiteral("(%1,%2,%3)").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p)); }
+QString describe(QRgb p)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(qRed(p)).arg(qGreen(p)).arg(qBlue(p));
+}
 
 bool near(QRgb p, const QColor &c, int tolerance)
 {
     return std::abs(qRed(p) - c.red()) <= tolerance && std::abs(qGreen(p) - c.green()) <= tolerance
-        && std::abs(qBlue(p) - c.blue()) <= tolerance;
+           && std::abs(qBlue(p) - c.blue()) <= tolerance;
 }
 
-int brightness(QRgb p) { return (qRed(p) + qGreen(p) + qBlue(p)) / 3; }
+int brightness(QRgb p)
+{
+    return (qRed(p) + qGreen(p) + qBlue(p)) / 3;
+}
 
 // Decodes the bitmap from its bytes, so the checks see the rows in the order the file
 // stores them and not as an image reader might fix them up.
@@ -157,8 +190,9 @@ QString strayBlock(const QImage &committed, const QImage &drawn, int bound, doub
             for (int y = block.top(); y <= block.bottom(); ++y) {
                 for (int x = block.left(); x <= block.right(); ++x) {
                     const QRgb a = committed.pixel(x, y), b = drawn.pixel(x, y);
-                    const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                                     std::abs(qBlue(a) - qBlue(b))});
+                    const int difference =
+                        std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
                     off += difference > bound;
                     largest = std::max(largest, difference);
                 }
@@ -166,8 +200,13 @@ QString strayBlock(const QImage &committed, const QImage &drawn, int bound, doub
             const double offShare = double(off) / (block.width() * block.height());
             if (offShare > worstShare) {
                 worstShare = offShare;
-                worst = QStringLiteral("%1: %2 of its %3 pixels differ by more than %4, by up to %5")
-                            .arg(describe(block)).arg(off).arg(block.width() * block.height()).arg(bound).arg(largest);
+                worst =
+                    QStringLiteral("%1: %2 of its %3 pixels differ by more than %4, by up to %5")
+                        .arg(describe(block))
+                        .arg(off)
+                        .arg(block.width() * block.height())
+                        .arg(bound)
+                        .arg(largest);
             }
         }
     }
@@ -257,14 +296,14 @@ void TestAssets::backgroundFile()
     QCOMPARE(m_bmp.left(2), QByteArray("BM"));
     const int rowBytes = 596 * 3; // already a multiple of four
     QCOMPARE(u32(m_bmp, 2), quint32(m_bmp.size()));
-    QCOMPARE(u32(m_bmp, 10), 54u);             // pixels right after the two headers
-    QCOMPARE(u32(m_bmp, 14), 40u);             // BITMAPINFOHEADER
+    QCOMPARE(u32(m_bmp, 10), 54u); // pixels right after the two headers
+    QCOMPARE(u32(m_bmp, 14), 40u); // BITMAPINFOHEADER
     QCOMPARE(i32(m_bmp, 18), 596);
-    QCOMPARE(i32(m_bmp, 22), 468);             // positive: rows bottom-up
+    QCOMPARE(i32(m_bmp, 22), 468); // positive: rows bottom-up
     QCOMPARE(u16(m_bmp, 26), quint16(1));
     QCOMPARE(u16(m_bmp, 28), quint16(24));
-    QCOMPARE(u32(m_bmp, 30), 0u);              // BI_RGB, uncompressed
-    QCOMPARE(u32(m_bmp, 46), 0u);              // no palette
+    QCOMPARE(u32(m_bmp, 30), 0u); // BI_RGB, uncompressed
+    QCOMPARE(u32(m_bmp, 46), 0u); // no palette
     QCOMPARE(m_bmp.size(), qsizetype(54 + rowBytes * 468));
 
     // A reader that stored the rows the other way round would put the bottom's dark rim on top.
@@ -300,7 +339,8 @@ void TestAssets::backgroundBevel()
     for (int step = 1; step <= bevelWidth; ++step) {
         const int before = brightness(m_background.pixel(edge + inward * (step - 1)));
         const int now = brightness(m_background.pixel(edge + inward * step));
-        QVERIFY2(lit ? now <= before : now >= before, qPrintable(QStringLiteral("step %1").arg(step)));
+        QVERIFY2(lit ? now <= before : now >= before,
+                 qPrintable(QStringLiteral("step %1").arg(step)));
     }
     QVERIFY(isGround(m_background.pixel(edge + inward * bevelWidth)));
 }
@@ -308,7 +348,8 @@ void TestAssets::backgroundBevel()
 // Outside the faces, the panel with its border and the rim there is only marbled ground.
 void TestAssets::backgroundGround()
 {
-    const QRect inner = m_background.rect().marginsRemoved(QMargins(bevelWidth, bevelWidth, bevelWidth, bevelWidth));
+    const QRect inner = m_background.rect().marginsRemoved(
+        QMargins(bevelWidth, bevelWidth, bevelWidth, bevelWidth));
     double sum = 0, sumSquares = 0, tint = 0;
     int count = 0;
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
@@ -319,7 +360,8 @@ void TestAssets::backgroundGround()
                 continue;
             const QRgb p = m_background.pixel(x, y);
             if (!isGround(p))
-                QFAIL(qPrintable(QStringLiteral("a mark at (%1,%2): %3").arg(x).arg(y).arg(describe(p))));
+                QFAIL(qPrintable(
+                    QStringLiteral("a mark at (%1,%2): %3").arg(x).arg(y).arg(describe(p))));
             sum += brightness(p);
             sumSquares += brightness(p) * brightness(p);
             tint += qBlue(p) - qRed(p);
@@ -329,8 +371,10 @@ void TestAssets::backgroundGround()
     const double mean = sum / count;
     const double spread = std::sqrt(sumSquares / count - mean * mean);
     QVERIFY2(std::abs(mean - 217) <= 4, qPrintable(QString::number(mean)));
-    QVERIFY2(spread >= 1.5 && spread <= 10, qPrintable(QStringLiteral("no marbling: spread %1").arg(spread)));
-    QVERIFY2(tint / count >= 1 && tint / count <= 8, qPrintable(QStringLiteral("tint %1").arg(tint / count)));
+    QVERIFY2(spread >= 1.5 && spread <= 10,
+             qPrintable(QStringLiteral("no marbling: spread %1").arg(spread)));
+    QVERIFY2(tint / count >= 1 && tint / count <= 8,
+             qPrintable(QStringLiteral("tint %1").arg(tint / count)));
 }
 
 void TestAssets::panelFrame()
@@ -340,10 +384,15 @@ void TestAssets::panelFrame()
             for (int x = area.left(); x <= area.right(); ++x)
                 if (!test(m_background.pixel(x, y)))
                     return QStringLiteral("%1 fails at (%2,%3): %4")
-                        .arg(what).arg(x).arg(y).arg(describe(m_background.pixel(x, y)));
+                        .arg(what)
+                        .arg(x)
+                        .arg(y)
+                        .arg(describe(m_background.pixel(x, y)));
         return QString();
     };
-    auto darkGrey = [](QRgb p) { return brightness(p) <= 120 && std::abs(qRed(p) - qBlue(p)) <= 8; };
+    auto darkGrey = [](QRgb p) {
+        return brightness(p) <= 120 && std::abs(qRed(p) - qBlue(p)) <= 8;
+    };
     auto pureWhite = [](QRgb p) { return p == qRgb(255, 255, 255); };
     auto light = [](QRgb p) { return brightness(p) >= 240; };
 
@@ -383,18 +432,18 @@ void TestAssets::faces_data()
     QTest::addColumn<QColor>("rightColour");
 
     const QColor topLeft(189, 190, 254), topRight(124, 158, 250);
-    QTest::newRow("Code") << labelButtons[0] << QMargins(2, 3, 2, 1)
-        << box(26, 118, 35, 65) << wordBoxes[0] << topLeft << topRight;
-    QTest::newRow("Decode") << labelButtons[1] << QMargins(6, 3, 6, 1)
-        << box(126, 218, 35, 65) << wordBoxes[1] << topLeft << topRight;
-    QTest::newRow("Random") << labelButtons[2] << QMargins(1, 3, 3, 1)
-        << box(233, 325, 35, 65) << wordBoxes[2] << topLeft << topRight;
-    QTest::newRow("Clear") << labelButtons[3] << QMargins(2, 3, 2, 1)
-        << box(338, 430, 35, 65) << wordBoxes[3] << topLeft << topRight;
-    QTest::newRow("About") << labelButtons[4] << QMargins(6, 3, 6, 1)
-        << box(438, 530, 35, 65) << wordBoxes[4] << topLeft << topRight;
-    QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 3)
-        << box(483, 575, 429, 459) << wordBoxes[5] << QColor(165, 167, 249) << QColor(84, 103, 235);
+    QTest::newRow("Code") << labelButtons[0] << QMargins(2, 3, 2, 1) << box(26, 118, 35, 65)
+                          << wordBoxes[0] << topLeft << topRight;
+    QTest::newRow("Decode") << labelButtons[1] << QMargins(6, 3, 6, 1) << box(126, 218, 35, 65)
+                            << wordBoxes[1] << topLeft << topRight;
+    QTest::newRow("Random") << labelButtons[2] << QMargins(1, 3, 3, 1) << box(233, 325, 35, 65)
+                            << wordBoxes[2] << topLeft << topRight;
+    QTest::newRow("Clear") << labelButtons[3] << QMargins(2, 3, 2, 1) << box(338, 430, 35, 65)
+                           << wordBoxes[3] << topLeft << topRight;
+    QTest::newRow("About") << labelButtons[4] << QMargins(6, 3, 6, 1) << box(438, 530, 35, 65)
+                           << wordBoxes[4] << topLeft << topRight;
+    QTest::newRow("Exit") << labelButtons[5] << QMargins(3, 3, 1, 3) << box(483, 575, 429, 459)
+                          << wordBoxes[5] << QColor(165, 167, 249) << QColor(84, 103, 235);
 }
 
 void TestAssets::faces()
@@ -419,7 +468,8 @@ void TestAssets::faces()
         for (int x = word.left(); x <= word.right(); ++x)
             ink += isWhiteInk(m_background.pixel(x, y));
     const double share = double(ink) / (word.width() * word.height());
-    QVERIFY2(share > 0.2 && share < 0.7, qPrintable(QStringLiteral("letters cover %1 of their box").arg(share)));
+    QVERIFY2(share > 0.2 && share < 0.7,
+             qPrintable(QStringLiteral("letters cover %1 of their box").arg(share)));
 
     const int middle = oval.center().y();
     const QRgb left = m_background.pixel(oval.left() + 3, middle);
@@ -428,8 +478,10 @@ void TestAssets::faces()
     QVERIFY2(near(right, rightColour, 14), qPrintable(describe(right)));
 
     // The oval's corners and the label's margins show the ground.
-    for (const QPoint corner : {oval.topLeft(), oval.topRight(), oval.bottomLeft(), oval.bottomRight()})
-        QVERIFY2(isGround(m_background.pixel(corner)), qPrintable(describe(m_background.pixel(corner))));
+    for (const QPoint corner :
+         {oval.topLeft(), oval.topRight(), oval.bottomLeft(), oval.bottomRight()})
+        QVERIFY2(isGround(m_background.pixel(corner)),
+                 qPrintable(describe(m_background.pixel(corner))));
     for (int y = label.top(); y <= label.bottom(); ++y)
         for (int x = label.left(); x <= label.right(); ++x)
             if (!oval.contains(x, y) && !isGround(m_background.pixel(x, y)))
@@ -458,11 +510,14 @@ void TestAssets::splotchBorder()
                 ++count;
             } else if (!isGround(p)) {
                 QFAIL(qPrintable(QStringLiteral("neither splotch nor ground at (%1,%2): %3")
-                                     .arg(x).arg(y).arg(describe(p))));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(describe(p))));
             }
         }
     }
-    QVERIFY2(near(qRgb(int(r / count), int(g / count), int(b / count)), QColor(70, 76, 193), 6), "splotch colour");
+    QVERIFY2(near(qRgb(int(r / count), int(g / count), int(b / count)), QColor(70, 76, 193), 6),
+             "splotch colour");
 
     // Around the panel on every side: the band right next to it is blue almost everywhere,
     // so the text area shows framed; further out it breaks up into splotches.
@@ -567,7 +622,8 @@ void TestAssets::iconPicture()
         inBand = width != 0;
     }
     QCOMPARE(bands.size(), std::size_t(3));
-    QVERIFY2(bands[1] > bands[0] && bands[1] > bands[2], "the bar lies between the dots and is wider");
+    QVERIFY2(bands[1] > bands[0] && bands[1] > bands[2],
+             "the bar lies between the dots and is wider");
 }
 
 // The executable carries the icon's image and its group as the resource compiler reads them.
@@ -620,8 +676,9 @@ void TestAssets::resourcesLoad()
     const QIcon icon(QStringLiteral(":/app_icon.ico"));
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(
+        icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Runs the generator once into a folder of its own; the comparisons below share its output.
@@ -640,7 +697,8 @@ bool TestAssets::drawAssets()
     if (!generator.waitForFinished(60000) || generator.exitStatus() != QProcess::NormalExit
         || generator.exitCode() != 0)
         m_drawFailure = QStringLiteral("the generator failed (exit code %1): %2")
-                            .arg(generator.exitCode()).arg(generator.errorString());
+                            .arg(generator.exitCode())
+                            .arg(generator.errorString());
     return m_drawFailure.isEmpty();
 }
 
@@ -665,8 +723,9 @@ void TestAssets::generatorDrawsTheIcon()
     // libpng and zlib may pack the same pixels into other bytes; the pixels stay exact.
     const QImage drawn = QImage::fromData(readDrawn(QStringLiteral("vexlo.png")), "PNG");
     QCOMPARE(drawn.size(), QSize(32, 32));
-    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
-             QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(
+        drawn.convertToFormat(QImage::Format_ARGB32),
+        QImage(assetsDir + QStringLiteral("/vexlo.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Only the words on the faces come from FreeType's outlines through Qt's rasteriser; the rest
@@ -677,13 +736,17 @@ void TestAssets::generatorDrawsTheBackground()
     QVERIFY2(drawAssets(), qPrintable(m_drawFailure));
     const QByteArray drawn = readDrawn(QStringLiteral("main_background.bmp"));
     QCOMPARE(drawn.size(), m_bmp.size());
-    QCOMPARE(drawn.left(54), m_bmp.left(54)); // both headers: size, depth, no compression, row order
+    QCOMPARE(drawn.left(54),
+             m_bmp.left(54)); // both headers: size, depth, no compression, row order
     const QImage redrawn = decodeBackground(drawn);
     for (int y = 0; y < redrawn.height(); ++y) {
         for (int x = 0; x < redrawn.width(); ++x) {
             if (!onWord(x, y) && redrawn.pixel(x, y) != m_background.pixel(x, y)) {
-                QFAIL(qPrintable(QStringLiteral("(%1,%2) is drawn %3, committed %4").arg(x).arg(y)
-                                     .arg(describe(redrawn.pixel(x, y)), describe(m_background.pixel(x, y)))));
+                QFAIL(qPrintable(
+                    QStringLiteral("(%1,%2) is drawn %3, committed %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(describe(redrawn.pixel(x, y)), describe(m_background.pixel(x, y)))));
             }
         }
     }
@@ -701,7 +764,8 @@ void TestAssets::generatorDrawsTheLogo()
     const JpegFrame frame = jpegFrame(drawn);
     QCOMPARE(frame.size, QSize(226, 100));
     QCOMPARE(frame.components, 3);
-    const QImage committed = QImage(assetsDir + QStringLiteral("/about_logo.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage committed =
+        QImage(assetsDir + QStringLiteral("/about_logo.jpg")).convertToFormat(QImage::Format_RGB32);
     const QImage redrawn = QImage::fromData(drawn, "JPG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(redrawn.size(), committed.size());
     const QString stray = strayBlock(committed, redrawn, 24);

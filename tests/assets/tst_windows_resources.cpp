@@ -23,8 +23,14 @@ constexpr quint32 rtGroupIcon = 14;
 constexpr quint32 rtVersion = 16;
 constexpr quint32 englishUnitedStates = 0x0409;
 
-quint16 u16(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-quint32 u32(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+quint16 u16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 u32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
 
 // (type, id, language) -> data, for every resource with numeric type and id.
 using Resources = QMap<std::tuple<quint32, quint32, quint32>, QByteArray>;
@@ -100,7 +106,8 @@ struct VersionBlock
 
     QString text() const
     {
-        QString s = QString::fromUtf16(reinterpret_cast<const char16_t *>(value.constData()), value.size() / 2);
+        QString s = QString::fromUtf16(reinterpret_cast<const char16_t *>(value.constData()),
+                                       value.size() / 2);
         return s.left(s.indexOf(QChar(0)) < 0 ? s.size() : s.indexOf(QChar(0)));
     }
     const VersionBlock *child(const QString &name) const
@@ -112,7 +119,10 @@ struct VersionBlock
     }
 };
 
-qsizetype align4(qsizetype at) { return (at + 3) & ~qsizetype(3); }
+qsizetype align4(qsizetype at)
+{
+    return (at + 3) & ~qsizetype(3);
+}
 
 VersionBlock readVersionBlock(const QByteArray &data, qsizetype at)
 {
@@ -142,7 +152,7 @@ bool run(const QString &program, const QStringList &arguments, QString *output)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     const bool ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-                 && process.exitCode() == 0;
+                    && process.exitCode() == 0;
     *output = QString::fromLocal8Bit(process.readAll());
     return ok;
 }
@@ -171,21 +181,27 @@ private:
 
 void TestWindowsResources::initTestCase()
 {
-    const QString windres = QStandardPaths::findExecutable(QStringLiteral("i686-w64-mingw32-windres"));
+    const QString windres =
+        QStandardPaths::findExecutable(QStringLiteral("i686-w64-mingw32-windres"));
     const QString gcc = QStandardPaths::findExecutable(QStringLiteral("i686-w64-mingw32-gcc"));
     if (windres.isEmpty() || gcc.isEmpty())
-        QSKIP("the 32-bit MinGW tools (binutils-mingw-w64-i686, gcc-mingw-w64-i686) are not installed");
+        QSKIP("the 32-bit MinGW tools (binutils-mingw-w64-i686, gcc-mingw-w64-i686) are not "
+              "installed");
     QVERIFY(m_dir.isValid());
 
     const QString object = m_dir.filePath(QStringLiteral("vexlo_rc.o"));
     const QString dll = m_dir.filePath(QStringLiteral("vexlo_rc.dll"));
     QString output;
-    QVERIFY2(run(windres, {QStringLiteral("-O"), QStringLiteral("coff"), assetsDir + QStringLiteral("/vexlo.rc"),
-                           QStringLiteral("-o"), object}, &output),
+    QVERIFY2(run(windres,
+                 {QStringLiteral("-O"), QStringLiteral("coff"),
+                  assetsDir + QStringLiteral("/vexlo.rc"), QStringLiteral("-o"), object},
+                 &output),
              qPrintable(output));
     // Nothing but resources: no C runtime and no entry point.
-    QVERIFY2(run(gcc, {QStringLiteral("-shared"), QStringLiteral("-nostdlib"), QStringLiteral("-Wl,--entry=0"),
-                       object, QStringLiteral("-o"), dll}, &output),
+    QVERIFY2(run(gcc,
+                 {QStringLiteral("-shared"), QStringLiteral("-nostdlib"),
+                  QStringLiteral("-Wl,--entry=0"), object, QStringLiteral("-o"), dll},
+                 &output),
              qPrintable(output));
 
     QFile file(dll);
@@ -220,13 +236,13 @@ void TestWindowsResources::iconGroup()
     const QByteArray group = m_resources.value({rtGroupIcon, 1, englishUnitedStates});
     QCOMPARE(group.size(), qsizetype(6 + 14));
     QCOMPARE(u16(group, 0), quint16(0));
-    QCOMPARE(u16(group, 2), quint16(1));   // icons
-    QCOMPARE(u16(group, 4), quint16(1));   // one entry
+    QCOMPARE(u16(group, 2), quint16(1)); // icons
+    QCOMPARE(u16(group, 4), quint16(1)); // one entry
     QCOMPARE(quint8(group[6]), quint8(32));
     QCOMPARE(quint8(group[7]), quint8(32));
     QCOMPARE(quint8(group[8]), quint8(16));
-    QCOMPARE(u16(group, 10), quint16(1));  // planes
-    QCOMPARE(u16(group, 12), quint16(4));  // bits a pixel
+    QCOMPARE(u16(group, 10), quint16(1)); // planes
+    QCOMPARE(u16(group, 12), quint16(4)); // bits a pixel
     QCOMPARE(u32(group, 14), quint32(m_icoImage.size()));
     QCOMPARE(u16(group, 18), quint16(30001));
 }
@@ -247,14 +263,14 @@ void TestWindowsResources::versionNumbers()
     const QByteArray &fixed = m_version.value;
     QCOMPARE(fixed.size(), qsizetype(52));
     QCOMPARE(u32(fixed, 0), 0xfeef04bdu);
-    QCOMPARE(u32(fixed, 8), 0x00010000u);  // file version 1.0 ...
-    QCOMPARE(u32(fixed, 12), 0u);          // ... .0.0
+    QCOMPARE(u32(fixed, 8), 0x00010000u); // file version 1.0 ...
+    QCOMPARE(u32(fixed, 12), 0u); // ... .0.0
     QCOMPARE(u32(fixed, 16), 0x00010000u); // product version 1.0 ...
-    QCOMPARE(u32(fixed, 20), 0u);          // ... .0.0
-    QCOMPARE(u32(fixed, 24), 0x3fu);       // the usual flags mask
-    QCOMPARE(u32(fixed, 28), 0u);          // no flags
-    QCOMPARE(u32(fixed, 32), 0x4u);        // 32-bit Windows
-    QCOMPARE(u32(fixed, 36), 0x1u);        // an application
+    QCOMPARE(u32(fixed, 20), 0u); // ... .0.0
+    QCOMPARE(u32(fixed, 24), 0x3fu); // the usual flags mask
+    QCOMPARE(u32(fixed, 28), 0u); // no flags
+    QCOMPARE(u32(fixed, 32), 0x4u); // 32-bit Windows
+    QCOMPARE(u32(fixed, 36), 0x1u); // an application
 }
 
 void TestWindowsResources::versionStrings()

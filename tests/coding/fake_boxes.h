@@ -12,7 +12,7 @@ struct BoxEvent
     enum Kind { Write, Inform };
     Kind kind;
     Boxes::Box box; // Write only
-    QString text;   // the text written, or the message shown
+    QString text; // the text written, or the message shown
 
     static BoxEvent write(Boxes::Box box, const QString &text) { return {Write, box, text}; }
     static BoxEvent inform(const QString &message) { return {Inform, Boxes::Text1, message}; }
@@ -50,7 +50,8 @@ public:
 inline char *toString(const BoxEvent &event)
 {
     static const char *const names[] = {"Text1", "alpha", "code"};
-    const QString shown = event.kind == BoxEvent::Write
+    const QString shown =
+        event.kind == BoxEvent::Write
             ? QStringLiteral("write %1 \"%2\"").arg(QLatin1String(names[event.box]), event.text)
             : QStringLiteral("inform \"%1\"").arg(event.text);
     return qstrdup(shown.toUtf8().constData());

@@ -68,8 +68,8 @@ void TestAlphabets::setDefaultAlphabetsWritesAlphaThenCode()
     FakeBoxes boxes(QStringLiteral("Some Text"), QStringLiteral("x"), QString());
     set_default_alphabets(boxes);
     const QList<BoxEvent> expected{
-            BoxEvent::write(Boxes::alpha, default_character_alphabet.toString()),
-            BoxEvent::write(Boxes::code, default_code_alphabet.toString()),
+        BoxEvent::write(Boxes::alpha, default_character_alphabet.toString()),
+        BoxEvent::write(Boxes::code, default_code_alphabet.toString()),
     };
     QCOMPARE(boxes.events, expected);
     QCOMPARE(boxes.held[Boxes::Text1], QStringLiteral("Some Text"));
@@ -101,7 +101,7 @@ void TestAlphabets::checkAlphabetLengths_data()
     QTest::newRow("alpha empty") << QString() << code << false;
     QTest::newRow("code empty") << character << QString() << false;
     QTest::newRow("repeats, upper case and blanks of equal length")
-            << QStringLiteral("AAb  c") << QStringLiteral("zz Q.!") << true;
+        << QStringLiteral("AAb  c") << QStringLiteral("zz Q.!") << true;
     QTest::newRow("the same string in both") << code << code << true;
     QTest::newRow("code one longer") << character << code + u'x' << false;
     QTest::newRow("surrogate pair counts two against 36") << withPair << code << false;

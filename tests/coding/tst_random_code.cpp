@@ -108,7 +108,8 @@ void TestRandomCode::writesCodeThenAlpha_data()
 {
     QTest::addColumn<QString>("alphaText");
     QTest::addColumn<QString>("codeText");
-    QTest::newRow("defaults") << default_character_alphabet.toString() << default_code_alphabet.toString();
+    QTest::newRow("defaults") << default_character_alphabet.toString()
+                              << default_code_alphabet.toString();
     QTest::newRow("unequal lengths") << QStringLiteral("abc") << QStringLiteral("ABCDEFG");
     QTest::newRow("both empty") << QString() << QString();
 }
@@ -125,8 +126,8 @@ void TestRandomCode::writesCodeThenAlpha()
     });
     QCOMPARE(draws, 1);
     const QList<BoxEvent> expected{
-            BoxEvent::write(Boxes::code, rotatedLeft(rotation_source, 18)),
-            BoxEvent::write(Boxes::alpha, default_character_alphabet.toString()),
+        BoxEvent::write(Boxes::code, rotatedLeft(rotation_source, 18)),
+        BoxEvent::write(Boxes::alpha, default_character_alphabet.toString()),
     };
     QCOMPARE(boxes.events, expected);
     QCOMPARE(boxes.held[Boxes::Text1], QStringLiteral("Text STAYS"));

@@ -35,9 +35,10 @@ inline bool captionFits(const QPushButton *button)
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QRect needed = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                                            button->text());
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect needed = button->fontMetrics().boundingRect(
+        room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
     return room.contains(needed);
 }
 

@@ -123,9 +123,12 @@ void TestAboutBox::controlsKeepTheirRectangles_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("rect");
 
-    QTest::newRow("Picture1, the logo box") << "Picture1" << "QLabel" << QRect(192, 24, 226, 100);
-    QTest::newRow("Command1, OK") << "Command1" << "QPushButton" << QRect(152, 176, 121, 25);
-    QTest::newRow("Text1, the credits box") << "Text1" << "forms::TextArea" << QRect(8, 16, 417, 137);
+    QTest::newRow("Picture1, the logo box") << "Picture1"
+                                            << "QLabel" << QRect(192, 24, 226, 100);
+    QTest::newRow("Command1, OK") << "Command1"
+                                  << "QPushButton" << QRect(152, 176, 121, 25);
+    QTest::newRow("Text1, the credits box") << "Text1"
+                                            << "forms::TextArea" << QRect(8, 16, 417, 137);
 }
 
 void TestAboutBox::controlsKeepTheirRectangles()
@@ -225,9 +228,9 @@ void TestAboutBox::creditsBoxLooksAsDesigned()
     QCOMPARE(credits->palette().color(QPalette::Text), forms::colour(forms::windowText));
 
     const QImage image = box->grab().toImage();
-    QCOMPARE(image.pixelColor(9, 17), peach);      // the credits box's corner: no border
-    QCOMPARE(image.pixelColor(300, 140), peach);   // below the logo
-    QCOMPARE(image.pixelColor(424, 152), peach);   // the far corner: no scroll bar
+    QCOMPARE(image.pixelColor(9, 17), peach); // the credits box's corner: no border
+    QCOMPARE(image.pixelColor(300, 140), peach); // below the logo
+    QCOMPARE(image.pixelColor(424, 152), peach); // the far corner: no scroll bar
     QCOMPARE(image.pixelColor(4, 4), forms::colour(forms::buttonFace));
 }
 
@@ -251,11 +254,21 @@ void TestAboutBox::creditsCannotBeChanged()
     QTRY_COMPARE(QApplication::focusWidget(), credits);
     QApplication::clipboard()->setText("pasted");
     switch (key) {
-    case Key::typing: QTest::keyClicks(credits, "typed"); break;
-    case Key::backspace: QTest::keyClick(credits, Qt::Key_Backspace); break;
-    case Key::del: QTest::keyClick(credits, Qt::Key_Delete); break;
-    case Key::enter: QTest::keyClick(credits, Qt::Key_Return); break;
-    case Key::pasting: QTest::keySequence(credits, QKeySequence::Paste); break;
+    case Key::typing:
+        QTest::keyClicks(credits, "typed");
+        break;
+    case Key::backspace:
+        QTest::keyClick(credits, Qt::Key_Backspace);
+        break;
+    case Key::del:
+        QTest::keyClick(credits, Qt::Key_Delete);
+        break;
+    case Key::enter:
+        QTest::keyClick(credits, Qt::Key_Return);
+        break;
+    case Key::pasting:
+        QTest::keySequence(credits, QKeySequence::Paste);
+        break;
     case Key::cutting:
         QTest::keySequence(credits, QKeySequence::SelectAll);
         QTest::keySequence(credits, QKeySequence::Cut);
@@ -292,7 +305,7 @@ void TestAboutBox::okAndItsKeys_data()
     QTest::newRow("Enter on OK hides the box") << int(Qt::Key_Return) << none << false;
     // The keypad's Enter comes with the keypad modifier.
     QTest::newRow("keypad Enter on OK hides the box")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+        << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
     QTest::newRow("Space on OK hides the box") << int(Qt::Key_Space) << none << false;
     QTest::newRow("Esc leaves the box open") << int(Qt::Key_Escape) << none << true;
 }

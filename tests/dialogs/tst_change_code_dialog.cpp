@@ -21,10 +21,22 @@ using namespace dialog_test;
 namespace {
 
 enum class Action {
-    clickApply, altA, enterOnApply, keypadEnterOnApply,
-    clickCancel, altN, enterOnCancel, keypadEnterOnCancel,
-    clickDefault, altD, enterOnDefault, keypadEnterOnDefault,
-    enterInField, keypadEnterInField, escInField, escOnButton,
+    clickApply,
+    altA,
+    enterOnApply,
+    keypadEnterOnApply,
+    clickCancel,
+    altN,
+    enterOnCancel,
+    keypadEnterOnCancel,
+    clickDefault,
+    altD,
+    enterOnDefault,
+    keypadEnterOnDefault,
+    enterInField,
+    keypadEnterInField,
+    escInField,
+    escOnButton,
 };
 
 } // namespace
@@ -147,14 +159,21 @@ void TestChangeCodeDialog::controlsKeepTheirRectangles_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Shape1, the grey panel") << "Shape1" << "QFrame" << QRect(16, 8, 257, 73) << "";
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(16, 24, 57, 17) << " Type Code";
-    QTest::newRow("Text1, the field") << "Text1" << "QLineEdit" << QRect(80, 24, 185, 19) << "";
+    QTest::newRow("Shape1, the grey panel") << "Shape1"
+                                            << "QFrame" << QRect(16, 8, 257, 73) << "";
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << QRect(16, 24, 57, 17) << " Type Code";
+    QTest::newRow("Text1, the field") << "Text1"
+                                      << "QLineEdit" << QRect(80, 24, 185, 19) << "";
     QTest::newRow("Label2, the note")
-            << "Label2" << "QLabel" << QRect(24, 56, 209, 17) << "Note: Enter 26 Characters without spaces.";
-    QTest::newRow("Command3, Default") << "Command3" << "QPushButton" << QRect(16, 88, 121, 25) << "&Default";
-    QTest::newRow("Command1, Apply") << "Command1" << "QPushButton" << QRect(16, 120, 121, 25) << "&Apply";
-    QTest::newRow("Command2, Cancel") << "Command2" << "QPushButton" << QRect(144, 120, 129, 25) << "Ca&ncel";
+        << "Label2"
+        << "QLabel" << QRect(24, 56, 209, 17) << "Note: Enter 26 Characters without spaces.";
+    QTest::newRow("Command3, Default") << "Command3"
+                                       << "QPushButton" << QRect(16, 88, 121, 25) << "&Default";
+    QTest::newRow("Command1, Apply") << "Command1"
+                                     << "QPushButton" << QRect(16, 120, 121, 25) << "&Apply";
+    QTest::newRow("Command2, Cancel") << "Command2"
+                                      << "QPushButton" << QRect(144, 120, 129, 25) << "Ca&ncel";
 }
 
 void TestChangeCodeDialog::controlsKeepTheirRectangles()
@@ -201,11 +220,12 @@ void TestChangeCodeDialog::labelCaptionsShowWhole()
     auto *label = control<QLabel>(name.toLatin1());
     QVERIFY(label);
     const QRect room = label->contentsRect();
-    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
     QVERIFY2(room.contains(needed), qPrintable(QString("%1 needs %2 by %3")
-                                                       .arg(label->text())
-                                                       .arg(needed.width())
-                                                       .arg(needed.height())));
+                                                   .arg(label->text())
+                                                   .arg(needed.width())
+                                                   .arg(needed.height())));
 }
 
 void TestChangeCodeDialog::buttonCaptionsShowWhole_data()
@@ -264,26 +284,35 @@ void TestChangeCodeDialog::commandsAndKeys_data()
 
     const QString typed = "Ab c";
     const QString ddc = dialog_default_code.toString();
-    QTest::newRow("Apply writes the field and hides") << Action::clickApply << false << typed << QStringList{typed};
+    QTest::newRow("Apply writes the field and hides")
+        << Action::clickApply << false << typed << QStringList{typed};
     QTest::newRow("Alt+A presses Apply") << Action::altA << false << typed << QStringList{typed};
-    QTest::newRow("Enter on Apply presses it") << Action::enterOnApply << false << typed << QStringList{typed};
+    QTest::newRow("Enter on Apply presses it")
+        << Action::enterOnApply << false << typed << QStringList{typed};
     QTest::newRow("keypad Enter on Apply presses it")
-            << Action::keypadEnterOnApply << false << typed << QStringList{typed};
-    QTest::newRow("Cancel hides and writes nothing") << Action::clickCancel << false << typed << QStringList{};
+        << Action::keypadEnterOnApply << false << typed << QStringList{typed};
+    QTest::newRow("Cancel hides and writes nothing")
+        << Action::clickCancel << false << typed << QStringList{};
     QTest::newRow("Alt+N presses Cancel") << Action::altN << false << typed << QStringList{};
-    QTest::newRow("Enter on Cancel presses it") << Action::enterOnCancel << false << typed << QStringList{};
+    QTest::newRow("Enter on Cancel presses it")
+        << Action::enterOnCancel << false << typed << QStringList{};
     QTest::newRow("keypad Enter on Cancel presses it")
-            << Action::keypadEnterOnCancel << false << typed << QStringList{};
-    QTest::newRow("Default fills the field and stays") << Action::clickDefault << true << ddc << QStringList{};
+        << Action::keypadEnterOnCancel << false << typed << QStringList{};
+    QTest::newRow("Default fills the field and stays")
+        << Action::clickDefault << true << ddc << QStringList{};
     QTest::newRow("Alt+D presses Default") << Action::altD << true << ddc << QStringList{};
-    QTest::newRow("Enter on Default presses it") << Action::enterOnDefault << true << ddc << QStringList{};
+    QTest::newRow("Enter on Default presses it")
+        << Action::enterOnDefault << true << ddc << QStringList{};
     QTest::newRow("keypad Enter on Default presses it")
-            << Action::keypadEnterOnDefault << true << ddc << QStringList{};
-    QTest::newRow("Enter in the field presses nothing") << Action::enterInField << true << typed << QStringList{};
+        << Action::keypadEnterOnDefault << true << ddc << QStringList{};
+    QTest::newRow("Enter in the field presses nothing")
+        << Action::enterInField << true << typed << QStringList{};
     QTest::newRow("keypad Enter in the field presses nothing")
-            << Action::keypadEnterInField << true << typed << QStringList{};
-    QTest::newRow("Esc in the field closes nothing") << Action::escInField << true << typed << QStringList{};
-    QTest::newRow("Esc on Apply presses nothing") << Action::escOnButton << true << typed << QStringList{};
+        << Action::keypadEnterInField << true << typed << QStringList{};
+    QTest::newRow("Esc in the field closes nothing")
+        << Action::escInField << true << typed << QStringList{};
+    QTest::newRow("Esc on Apply presses nothing")
+        << Action::escOnButton << true << typed << QStringList{};
 }
 
 void TestChangeCodeDialog::commandsAndKeys()
@@ -308,21 +337,51 @@ void TestChangeCodeDialog::commandsAndKeys()
         QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
     };
     switch (action) {
-    case Action::clickApply: QTest::mouseClick(control("Command1"), Qt::LeftButton); break;
-    case Action::altA: QTest::keyClick(text1, Qt::Key_A, Qt::AltModifier); break;
-    case Action::enterOnApply: enterOn(control("Command1")); break;
-    case Action::keypadEnterOnApply: keypadEnterOn(control("Command1")); break;
-    case Action::clickCancel: QTest::mouseClick(control("Command2"), Qt::LeftButton); break;
-    case Action::altN: QTest::keyClick(text1, Qt::Key_N, Qt::AltModifier); break;
-    case Action::enterOnCancel: enterOn(control("Command2")); break;
-    case Action::keypadEnterOnCancel: keypadEnterOn(control("Command2")); break;
-    case Action::clickDefault: QTest::mouseClick(control("Command3"), Qt::LeftButton); break;
-    case Action::altD: QTest::keyClick(text1, Qt::Key_D, Qt::AltModifier); break;
-    case Action::enterOnDefault: enterOn(control("Command3")); break;
-    case Action::keypadEnterOnDefault: keypadEnterOn(control("Command3")); break;
-    case Action::enterInField: QTest::keyClick(text1, Qt::Key_Return); break;
-    case Action::keypadEnterInField: QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier); break;
-    case Action::escInField: QTest::keyClick(text1, Qt::Key_Escape); break;
+    case Action::clickApply:
+        QTest::mouseClick(control("Command1"), Qt::LeftButton);
+        break;
+    case Action::altA:
+        QTest::keyClick(text1, Qt::Key_A, Qt::AltModifier);
+        break;
+    case Action::enterOnApply:
+        enterOn(control("Command1"));
+        break;
+    case Action::keypadEnterOnApply:
+        keypadEnterOn(control("Command1"));
+        break;
+    case Action::clickCancel:
+        QTest::mouseClick(control("Command2"), Qt::LeftButton);
+        break;
+    case Action::altN:
+        QTest::keyClick(text1, Qt::Key_N, Qt::AltModifier);
+        break;
+    case Action::enterOnCancel:
+        enterOn(control("Command2"));
+        break;
+    case Action::keypadEnterOnCancel:
+        keypadEnterOn(control("Command2"));
+        break;
+    case Action::clickDefault:
+        QTest::mouseClick(control("Command3"), Qt::LeftButton);
+        break;
+    case Action::altD:
+        QTest::keyClick(text1, Qt::Key_D, Qt::AltModifier);
+        break;
+    case Action::enterOnDefault:
+        enterOn(control("Command3"));
+        break;
+    case Action::keypadEnterOnDefault:
+        keypadEnterOn(control("Command3"));
+        break;
+    case Action::enterInField:
+        QTest::keyClick(text1, Qt::Key_Return);
+        break;
+    case Action::keypadEnterInField:
+        QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Action::escInField:
+        QTest::keyClick(text1, Qt::Key_Escape);
+        break;
     case Action::escOnButton:
         control("Command1")->setFocus();
         QTest::keyClick(control("Command1"), Qt::Key_Escape);

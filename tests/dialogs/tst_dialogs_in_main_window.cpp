@@ -2,8 +2,8 @@
 #include "change_code_dialog.h"
 #include "dialog_test_support.h"
 #include "let_it_happen.h"
-#include "message_watch.h"
 #include "main_window.h"
+#include "message_watch.h"
 
 #include "alphabets.h"
 #include "label_button.h"
@@ -102,11 +102,21 @@ void TestDialogsInMainWindow::run(Request request)
         QTest::keyClick(QApplication::activePopupWidget(), item);
     };
     switch (request) {
-    case Request::changeCodeItem: main->findChild<QAction *>("cmnu")->trigger(); break;
-    case Request::changeCodeKeys: byKeys(Qt::Key_A, Qt::Key_C); break;
-    case Request::aboutFace: clickFace("about_button"); break;
-    case Request::aboutItem: main->findChild<QAction *>("ha")->trigger(); break;
-    case Request::aboutKeys: byKeys(Qt::Key_H, Qt::Key_A); break;
+    case Request::changeCodeItem:
+        main->findChild<QAction *>("cmnu")->trigger();
+        break;
+    case Request::changeCodeKeys:
+        byKeys(Qt::Key_A, Qt::Key_C);
+        break;
+    case Request::aboutFace:
+        clickFace("about_button");
+        break;
+    case Request::aboutItem:
+        main->findChild<QAction *>("ha")->trigger();
+        break;
+    case Request::aboutKeys:
+        byKeys(Qt::Key_H, Qt::Key_A);
+        break;
     }
 }
 
@@ -131,11 +141,16 @@ void TestDialogsInMainWindow::commandsOpenTheirDialog_data()
     QTest::addColumn<Request>("request");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Actions, Change Code") << Request::changeCodeItem << "Form3" << "Change Code";
-    QTest::newRow("Alt+A then C") << Request::changeCodeKeys << "Form3" << "Change Code";
-    QTest::newRow("the About face") << Request::aboutFace << "Form2" << "About";
-    QTest::newRow("Help, About") << Request::aboutItem << "Form2" << "About";
-    QTest::newRow("Alt+H then A") << Request::aboutKeys << "Form2" << "About";
+    QTest::newRow("Actions, Change Code") << Request::changeCodeItem << "Form3"
+                                          << "Change Code";
+    QTest::newRow("Alt+A then C") << Request::changeCodeKeys << "Form3"
+                                  << "Change Code";
+    QTest::newRow("the About face") << Request::aboutFace << "Form2"
+                                    << "About";
+    QTest::newRow("Help, About") << Request::aboutItem << "Form2"
+                                 << "About";
+    QTest::newRow("Alt+H then A") << Request::aboutKeys << "Form2"
+                                  << "About";
 }
 
 void TestDialogsInMainWindow::commandsOpenTheirDialog()
@@ -190,7 +205,8 @@ void TestDialogsInMainWindow::mainWindowWorksWhileBothAreShown()
     auto *text = main->findChild<forms::TextArea *>("Text1");
     text->setText("Meet at 9, gate 4");
     clickFace("code_button");
-    QCOMPARE(text->text(), coded("Meet at 9, gate 4", default_character_alphabet, default_code_alphabet));
+    QCOMPARE(text->text(),
+             coded("Meet at 9, gate 4", default_character_alphabet, default_code_alphabet));
     clickFace("decode_button");
     QCOMPARE(text->text(), "meet at 9, gate 4");
     clickFace("clear_button");
@@ -218,7 +234,8 @@ void TestDialogsInMainWindow::applyWritesCodeWithoutAMessage()
     QTest::mouseClick(in("Form3", "Command1"), Qt::LeftButton);
 
     QCOMPARE(main->findChild<forms::TextBox *>("code")->text(), typed);
-    QCOMPARE(main->findChild<forms::TextBox *>("alpha")->text(), default_character_alphabet.toString());
+    QCOMPARE(main->findChild<forms::TextBox *>("alpha")->text(),
+             default_character_alphabet.toString());
     QVERIFY(dialog && !dialog->isVisible());
     letItHappenIfItWould();
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

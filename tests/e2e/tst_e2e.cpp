@@ -33,7 +33,8 @@ const Face clearFace{"Clear", {336, 32, 97, 35}, QRect(QPoint(338, 35), QPoint(4
 const Face aboutFace{"About", {432, 32, 105, 35}, QRect(QPoint(438, 35), QPoint(530, 65))};
 // 37 rows: the main window rounds the label's 36⅔ rows to the nearest pixel.
 const Face exitFace{"Exit", {480, 426, 97, 37}, QRect(QPoint(483, 429), QPoint(575, 459))};
-const Face *const faces[] = {&codeFace, &decodeFace, &randomFace, &clearFace, &aboutFace, &exitFace};
+const Face *const faces[] = {&codeFace,  &decodeFace, &randomFace,
+                             &clearFace, &aboutFace,  &exitFace};
 
 // What puts up a message of the main window.
 enum class MessageFrom { tabOutOfAlpha, codeFace, decodeFace };
@@ -125,7 +126,8 @@ QList<int> numbers(const QString &property)
 
 QSize sizeHint(const QString &hints, const QString &which)
 {
-    const QRegularExpression re(QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
+    const QRegularExpression re(
+        QStringLiteral("program specified %1 size: (\\d+) by (\\d+)").arg(which));
     const auto match = re.match(hints);
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
@@ -230,7 +232,8 @@ void TestEndToEnd::cleanup()
     const qint64 pid = vexlo->pid();
     vexlo.reset();
     // Whatever the test did, nothing of this run may stay on the server for the next.
-    QVERIFY2(waitUntil([&] { return session.windows(QStringLiteral("."), pid, false).isEmpty(); }, exitMs),
+    QVERIFY2(waitUntil([&] { return session.windows(QStringLiteral("."), pid, false).isEmpty(); },
+                       exitMs),
              "a window of the program outlived it");
 }
 
@@ -243,7 +246,8 @@ void TestEndToEnd::cleanupTestCase()
 std::optional<QString> TestEndToEnd::copyFocused()
 {
     const QString sentinel = QStringLiteral("\u0001nothing copied %1").arg(++copies);
-    if (!session.setClipboard(sentinel) || !session.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
+    if (!session.setClipboard(sentinel)
+        || !session.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}))
         return std::nullopt;
     std::optional<QString> copied;
     const bool changed = waitUntil(
@@ -334,9 +338,16 @@ QString TestEndToEnd::offCentre(WindowId window) const
     if (qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2)
         return QString();
     return QStringLiteral("window at %1,%2 %3x%4, frame at %5,%6 %7x%8: %9,%10 off the centre")
-        .arg(own.x()).arg(own.y()).arg(own.width()).arg(own.height())
-        .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())
-        .arg(off.x()).arg(off.y());
+        .arg(own.x())
+        .arg(own.y())
+        .arg(own.width())
+        .arg(own.height())
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(outer.height())
+        .arg(off.x())
+        .arg(off.y());
 }
 
 QString TestEndToEnd::dialogWindowFaults(WindowId dialog, const QString &title) const
@@ -382,28 +393,38 @@ void TestEndToEnd::startsWithDefaultsAndFocusInTextArea()
     const QImage shot = session.screenshot();
     QVERIFY(!shot.isNull());
     for (const Face *face : faces) {
-        const QColor blue = shot.pixelColor(at(QPoint(face->oval.left() + 10, face->oval.center().y())));
-        QVERIFY2(blue.blue() > blue.red() + 30, qPrintable(QStringLiteral("no face under %1: %2").arg(face->word, blue.name())));
+        const QColor blue =
+            shot.pixelColor(at(QPoint(face->oval.left() + 10, face->oval.center().y())));
+        QVERIFY2(blue.blue() > blue.red() + 30,
+                 qPrintable(QStringLiteral("no face under %1: %2").arg(face->word, blue.name())));
     }
     const QColor ground = shot.pixelColor(at(QPoint(228, 20)));
-    QVERIFY2(qAbs(ground.red() - ground.blue()) < 40 && ground.red() > 150, qPrintable(ground.name()));
+    QVERIFY2(qAbs(ground.red() - ground.blue()) < 40 && ground.red() > 150,
+             qPrintable(ground.name()));
 }
 
 void TestEndToEnd::mainWindowHintsAndPlace()
 {
     const WindowId main = vexlo->mainWindow();
-    QCOMPARE(session.property(main, QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Vexlo\""));
-    QCOMPARE(session.property(main, QStringLiteral("_NET_WM_NAME")), QStringLiteral("_NET_WM_NAME = \"Vexlo\""));
+    QCOMPARE(session.property(main, QStringLiteral("WM_NAME")),
+             QStringLiteral("WM_NAME = \"Vexlo\""));
+    QCOMPARE(session.property(main, QStringLiteral("_NET_WM_NAME")),
+             QStringLiteral("_NET_WM_NAME = \"Vexlo\""));
 
     const QString state = session.property(main, QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")), qPrintable(state));
-    QVERIFY2(session.property(main, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon (32 x 32)")), "no 32 by 32 icon");
+    QVERIFY2(session.property(main, QStringLiteral("_NET_WM_ICON"))
+                 .contains(QStringLiteral("Icon (32 x 32)")),
+             "no 32 by 32 icon");
 
     // Fixed size: the client area below a menu bar, and the same least and greatest size.
     const QRect window = session.geometry(main);
     QCOMPARE(window.width(), RunningProgram::clientSize.width());
-    QVERIFY2(window.height() > RunningProgram::clientSize.height() + 10 && window.height() < RunningProgram::clientSize.height() + 60,
-             qPrintable(QStringLiteral("height %1: no menu bar above the client area?").arg(window.height())));
+    QVERIFY2(
+        window.height() > RunningProgram::clientSize.height() + 10
+            && window.height() < RunningProgram::clientSize.height() + 60,
+        qPrintable(
+            QStringLiteral("height %1: no menu bar above the client area?").arg(window.height())));
     const QString hints = session.property(main, QStringLiteral("WM_NORMAL_HINTS"));
     QCOMPARE(sizeHint(hints, QStringLiteral("minimum")), window.size());
     QCOMPARE(sizeHint(hints, QStringLiteral("maximum")), window.size());
@@ -417,14 +438,16 @@ void TestEndToEnd::mainWindowHintsAndPlace()
     QVERIFY2(motif[0] & 1, "the functions of the window are not restricted");
     QVERIFY2(!(functions & (8 | 16)), "minimise or maximise is allowed");
     QVERIFY2(functions & 32, "closing is not allowed");
-    QVERIFY2(!(motif[0] & 2) || !(decorations & (32 | 64)), "a minimise or maximise button is asked for");
+    QVERIFY2(!(motif[0] & 2) || !(decorations & (32 | 64)),
+             "a minimise or maximise button is asked for");
 
     // What the window manager made of it.
     const QString actions = session.property(main, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
     QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
     QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MOVE")), qPrintable(actions));
     // openbox keeps minimising allowed whatever the hints say; it hides the button only.
-    for (const char *refused : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+    for (const char *refused :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
         QVERIFY2(!actions.contains(QString::fromLatin1(refused)), qPrintable(actions));
 
     // Centred: the whole window, frame included, as the window manager drew it round
@@ -433,9 +456,11 @@ void TestEndToEnd::mainWindowHintsAndPlace()
     QVERIFY2(placed.isEmpty(), qPrintable(placed));
 
     // A resize asked of the server directly is held back by the size hints.
-    QVERIFY(session.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(main), QStringLiteral("800"),
-                                                    QStringLiteral("600")})
-                .ok);
+    QVERIFY(
+        session
+            .run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(main),
+                                             QStringLiteral("800"), QStringLiteral("600")})
+            .ok);
     letItHappenIfItWould();
     QCOMPARE(session.geometry(main).size(), window.size());
 }
@@ -489,7 +514,8 @@ void TestEndToEnd::randomThenSetToDefaultThenClear()
     QVERIFY(clickFace(randomFace));
     const QString random = textOf(codePoint);
     QCOMPARE(random.size(), rotation_source.size());
-    QVERIFY2((rotation_source.toString() + rotation_source.toString()).contains(random), qPrintable(random));
+    QVERIFY2((rotation_source.toString() + rotation_source.toString()).contains(random),
+             qPrintable(random));
     QVERIFY(random != rotation_source);
     QCOMPARE(textOf(alphaPoint), default_character_alphabet.toString());
     QCOMPARE(textOf(textAreaPoint), QStringLiteral("kept by Random"));
@@ -643,7 +669,9 @@ void TestEndToEnd::changeCodeDialog()
     QVERIFY(session.keys({QStringLiteral("alt+d")}));
     QString builtIn;
     waitUntil([&] {
-        builtIn = session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint) ? textOfFocused() : QString();
+        builtIn = session.click(session.geometry(dialog).topLeft() + changeCodeFieldPoint)
+                      ? textOfFocused()
+                      : QString();
         return builtIn != QStringLiteral("hello");
     });
     QVERIFY2(builtIn.size() == 36, qPrintable(builtIn));
@@ -727,14 +755,18 @@ void TestEndToEnd::keyboardComesBackAfterAMessage_data()
     const QString alphabet = default_character_alphabet.toString();
     const QString codeAlphabet = default_code_alphabet.toString();
     const QString text = QStringLiteral("AbC");
-    QTest::newRow("length message, Tab out of alpha") << longer << codeAlphabet << text << MessageFrom::tabOutOfAlpha;
-    QTest::newRow("length message at Code") << alphabet << codeAlphabet + u'x' << text << MessageFrom::codeFace;
-    QTest::newRow("length message at Decode") << alphabet << codeAlphabet + u'x' << text << MessageFrom::decodeFace;
+    QTest::newRow("length message, Tab out of alpha")
+        << longer << codeAlphabet << text << MessageFrom::tabOutOfAlpha;
+    QTest::newRow("length message at Code")
+        << alphabet << codeAlphabet + u'x' << text << MessageFrom::codeFace;
+    QTest::newRow("length message at Decode")
+        << alphabet << codeAlphabet + u'x' << text << MessageFrom::decodeFace;
     QTest::newRow("over-length message at Code")
         << alphabet << codeAlphabet << QString(max_text_length + 1, u'Q') << MessageFrom::codeFace;
     // 1000 a's, each found 1001 times: a result of 1,001,000 characters.
     QTest::newRow("result-too-long message at Code")
-        << QString(1001, u'a') << QString(1001, u'b') << QString(max_text_length, u'A') << MessageFrom::codeFace;
+        << QString(1001, u'a') << QString(1001, u'b') << QString(max_text_length, u'A')
+        << MessageFrom::codeFace;
 }
 
 // Once the message has been answered, the keys go where the focus was, with no click: the
@@ -764,9 +796,11 @@ void TestEndToEnd::keyboardComesBackAfterAMessage()
         QVERIFY(session.keys({QStringLiteral("ctrl+End")}));
         QVERIFY(clickFace(from == MessageFrom::codeFace ? codeFace : decodeFace));
     }
-    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 2; }, commandMs), "no message box");
+    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 2; }, commandMs),
+             "no message box");
     QVERIFY(session.keys({QStringLiteral("Return")}));
-    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 1; }, commandMs), "OK did not close it");
+    QVERIFY2(waitUntil([this] { return vexlo->windows(mainName).size() == 1; }, commandMs),
+             "OK did not close it");
 
     QVERIFY2(waitActive(vexlo->mainWindow()), "the main window did not get the keyboard back");
     QVERIFY(session.type(QStringLiteral("d")));
@@ -783,11 +817,15 @@ void TestEndToEnd::keyboardComesBackAfterADialog_data()
     const QString z = QStringLiteral("Z");
     const QString kept = default_code_alphabet.toString();
     QTest::newRow("Apply") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+a")} << z;
-    QTest::newRow("Cancel") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+n")} << kept;
-    QTest::newRow("Change Code, Alt+F4") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("Cancel") << Dialog::changeCode << z << QStringList{QStringLiteral("alt+n")}
+                            << kept;
+    QTest::newRow("Change Code, Alt+F4")
+        << Dialog::changeCode << z << QStringList{QStringLiteral("alt+F4")} << kept;
     QTest::newRow("Change Code, close request") << Dialog::changeCode << z << QStringList{} << kept;
-    QTest::newRow("OK") << Dialog::about << QString() << QStringList{QStringLiteral("Return")} << kept;
-    QTest::newRow("About, Alt+F4") << Dialog::about << QString() << QStringList{QStringLiteral("alt+F4")} << kept;
+    QTest::newRow("OK") << Dialog::about << QString() << QStringList{QStringLiteral("Return")}
+                        << kept;
+    QTest::newRow("About, Alt+F4")
+        << Dialog::about << QString() << QStringList{QStringLiteral("alt+F4")} << kept;
     QTest::newRow("About, close request") << Dialog::about << QString() << QStringList{} << kept;
 }
 
@@ -884,12 +922,17 @@ void TestEndToEnd::exitEndsEverything()
             QVERIFY(session.keys({QStringLiteral("Return")}));
         else
             QVERIFY(clickMainWindow());
-        QVERIFY(waitUntil([&] { return vexlo->windows(QStringLiteral("^(Change Code|About)$")).size() == (hideDialogs ? 0 : 2); },
-                          commandMs));
+        QVERIFY(waitUntil(
+            [&] {
+                return vexlo->windows(QStringLiteral("^(Change Code|About)$")).size()
+                       == (hideDialogs ? 0 : 2);
+            },
+            commandMs));
     }
 
     QVERIFY(waitActive(vexlo->mainWindow()));
-    QVERIFY(byFace ? clickFace(exitFace) : session.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
+    QVERIFY(byFace ? clickFace(exitFace)
+                   : session.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
     QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
     QCOMPARE(vexlo->exitCode(), 0);
@@ -913,7 +956,8 @@ void TestEndToEnd::closeBoxOfTheMainWindowEndsTheProgram()
     if (aboutShown) {
         QVERIFY(openDialog(Dialog::about));
     }
-    QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")}) : session.requestClose(vexlo->mainWindow()));
+    QVERIFY(byAltF4 ? session.keys({QStringLiteral("alt+F4")})
+                    : session.requestClose(vexlo->mainWindow()));
     QVERIFY2(vexlo->waitForExit(exitMs), "the program did not end");
     QCOMPARE(vexlo->exitStatus(), QProcess::NormalExit);
     QCOMPARE(vexlo->exitCode(), 0);
@@ -926,12 +970,14 @@ void TestEndToEnd::commandLineChangesNothing()
     // The menu bar and the alphabet boxes as a plain start shows them; the text area is
     // left out, since its caret blinks.
     const QRect menuBar(QPoint(0, 0), QSize(RunningProgram::clientSize.width(),
-                                            session.geometry(vexlo->mainWindow()).height() - RunningProgram::clientSize.height()));
+                                            session.geometry(vexlo->mainWindow()).height()
+                                                - RunningProgram::clientSize.height()));
     const QRect boxes(QPoint(0, 360), QSize(RunningProgram::clientSize.width(), 60));
     const auto look = [this, &menuBar, &boxes] {
         const QImage shot = session.screenshot();
         const QPoint window = session.geometry(vexlo->mainWindow()).topLeft();
-        return std::pair{shot.copy(menuBar.translated(window)), shot.copy(boxes.translated(vexlo->clientOrigin()))};
+        return std::pair{shot.copy(menuBar.translated(window)),
+                         shot.copy(boxes.translated(vexlo->clientOrigin()))};
     };
     const auto plain = look();
     const QRect plainPlace = session.geometry(vexlo->mainWindow());
@@ -940,12 +986,14 @@ void TestEndToEnd::commandLineChangesNothing()
     vexlo = std::make_unique<RunningProgram>(
         session, QStringLiteral(VEXLO_EXECUTABLE),
         QStringList{QStringLiteral("-style"), QStringLiteral("windows"), QStringLiteral("-reverse"),
-                    QStringLiteral("-qwindowtitle"), QStringLiteral("Other"), QStringLiteral("-geometry"),
-                    QStringLiteral("200x100+0+0"), QStringLiteral("some file.txt")});
+                    QStringLiteral("-qwindowtitle"), QStringLiteral("Other"),
+                    QStringLiteral("-geometry"), QStringLiteral("200x100+0+0"),
+                    QStringLiteral("some file.txt")});
     QString error;
     QVERIFY2(vexlo->start(&error), qPrintable(error));
     QVERIFY(waitActive(vexlo->mainWindow()));
-    QCOMPARE(session.property(vexlo->mainWindow(), QStringLiteral("WM_NAME")), QStringLiteral("WM_NAME = \"Vexlo\""));
+    QCOMPARE(session.property(vexlo->mainWindow(), QStringLiteral("WM_NAME")),
+             QStringLiteral("WM_NAME = \"Vexlo\""));
     QCOMPARE(session.geometry(vexlo->mainWindow()), plainPlace);
     const auto given = look();
     QVERIFY2(given.first == plain.first, "the menu bar looks otherwise");

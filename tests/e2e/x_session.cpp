@@ -45,8 +45,9 @@ QString point(int value)
 // "Name:   value" lines, as xwininfo prints them.
 int field(const QString &text, const QString &name)
 {
-    const QRegularExpression re(QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QRegularExpression::escape(name)),
-                                QRegularExpression::MultilineOption);
+    const QRegularExpression re(
+        QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption);
     const auto match = re.match(text);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
@@ -89,7 +90,8 @@ bool XSession::start(QString *error)
     // Qt wants its runtime directory private to the user.
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
     QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return startServer(error) && startWindowManager(error);
 }
 
@@ -98,9 +100,9 @@ bool XSession::startServer(QString *error)
     // -displayfd: the server picks a free display itself and writes its number once it
     // accepts clients, so no other X server on the machine is disturbed.
     server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                  QStringLiteral("-noreset")});
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!server.waitForStarted(serverStartMs)) {
         *error = QStringLiteral("Xvfb did not start: ") + server.errorString();
         return false;
@@ -111,7 +113,8 @@ bool XSession::startServer(QString *error)
     bool ok = false;
     const int display = number.trimmed().toInt(&ok);
     if (!ok) {
-        *error = QStringLiteral("Xvfb gave no display: ") + QString::fromLocal8Bit(server.readAllStandardError());
+        *error = QStringLiteral("Xvfb gave no display: ")
+                 + QString::fromLocal8Bit(server.readAllStandardError());
         return false;
     }
     displayName = QStringLiteral(":%1").arg(display);
@@ -140,8 +143,10 @@ bool XSession::startWindowManager(QString *error)
         return false;
     }
     // wmctrl -m answers once the manager has announced itself on the root window.
-    if (!waitUntil([this] { return run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).ok; }, serverStartMs)) {
-        *error = QStringLiteral("openbox did not take the screen: ") + QString::fromLocal8Bit(windowManager.readAll());
+    if (!waitUntil([this] { return run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).ok; },
+                   serverStartMs)) {
+        *error = QStringLiteral("openbox did not take the screen: ")
+                 + QString::fromLocal8Bit(windowManager.readAll());
         return false;
     }
     return true;
@@ -167,8 +172,9 @@ QProcessEnvironment XSession::environment() const
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     // The test itself runs offscreen; what it starts must use the real server.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const char *name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY",
-                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "XAUTHORITY"})
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_FONT_DPI", "XAUTHORITY"})
         env.remove(QString::fromLatin1(name));
     return env;
 }
@@ -193,13 +199,16 @@ ToolResult XSession::run(const QString &tool, const QStringList &args, int timeo
 
 bool XSession::keys(const QStringList &keys) const
 {
-    return run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys).ok;
+    return run(QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+                   + keys)
+        .ok;
 }
 
 bool XSession::type(const QString &text) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"),
-                                           QStringLiteral("--"), text})
+    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                           QStringLiteral("8"), QStringLiteral("--"), text})
         .ok;
 }
 
@@ -207,20 +216,23 @@ bool XSession::type(const QString &text) const
 // server takes the motion and the button in the order they are sent either way.
 bool XSession::moveTo(QPoint at) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), point(at.x()), point(at.y())}).ok;
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), point(at.x()), point(at.y())})
+        .ok;
 }
 
 bool XSession::click(QPoint at, int button) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), point(at.x()), point(at.y()),
-                                           QStringLiteral("click"), point(button)})
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), point(at.x()),
+                                           point(at.y()), QStringLiteral("click"), point(button)})
         .ok;
 }
 
 bool XSession::press(QPoint at, int button) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), point(at.x()), point(at.y()),
-                                           QStringLiteral("mousedown"), point(button)})
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), point(at.x()), point(at.y()),
+                QStringLiteral("mousedown"), point(button)})
         .ok;
 }
 
@@ -252,23 +264,27 @@ QRect XSession::geometry(WindowId window) const
     if (!result.ok)
         return {};
     const QString text = result.text();
-    return QRect(field(text, QStringLiteral("Absolute upper-left X")), field(text, QStringLiteral("Absolute upper-left Y")),
+    return QRect(field(text, QStringLiteral("Absolute upper-left X")),
+                 field(text, QStringLiteral("Absolute upper-left Y")),
                  field(text, QStringLiteral("Width")), field(text, QStringLiteral("Height")));
 }
 
 std::optional<FrameExtents> XSession::frameExtents(WindowId window) const
 {
-    static const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    static const QRegularExpression re(
+        QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
     const auto match = re.match(property(window, QStringLiteral("_NET_FRAME_EXTENTS")));
     if (!match.hasMatch())
         return std::nullopt;
-    return FrameExtents{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                        match.captured(4).toInt()};
+    return FrameExtents{match.captured(1).toInt(), match.captured(2).toInt(),
+                        match.captured(3).toInt(), match.captured(4).toInt()};
 }
 
 QString XSession::property(WindowId window, const QString &name) const
 {
-    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(window), QStringLiteral("-notype"), name}).text();
+    return run(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), hex(window), QStringLiteral("-notype"), name})
+        .text();
 }
 
 std::optional<WindowId> XSession::activeWindow() const
@@ -282,8 +298,10 @@ std::optional<WindowId> XSession::activeWindow() const
 QList<WindowId> XSession::stacking() const
 {
     QList<WindowId> windows;
-    const QString list =
-        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}).text().section(u'#', 1);
+    const QString list = run(QStringLiteral("xprop"),
+                             {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})
+                             .text()
+                             .section(u'#', 1);
     for (const QString &item : list.split(u',', Qt::SkipEmptyParts))
         windows << item.trimmed().toUInt(nullptr, 16);
     return windows;
@@ -291,12 +309,15 @@ QList<WindowId> XSession::stacking() const
 
 bool XSession::moveWindow(WindowId window, QPoint to) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window), point(to.x()), point(to.y())}).ok;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(window),
+                                           point(to.x()), point(to.y())})
+        .ok;
 }
 
 bool XSession::requestClose(WindowId window) const
 {
-    return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), hex(window)}).ok;
+    return run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), hex(window)})
+        .ok;
 }
 
 bool XSession::setClipboard(const QString &text) const
@@ -307,7 +328,8 @@ bool XSession::setClipboard(const QString &text) const
     process.setProcessEnvironment(environment());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")});
+    process.start(QStringLiteral("xclip"), {QStringLiteral("-selection"),
+                                            QStringLiteral("clipboard"), QStringLiteral("-i")});
     if (!process.waitForStarted(5000))
         return false;
     process.write(text.toUtf8());
@@ -317,8 +339,9 @@ bool XSession::setClipboard(const QString &text) const
 
 std::optional<QString> XSession::clipboard() const
 {
-    const ToolResult result =
-        run(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, 3000);
+    const ToolResult result = run(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, 3000);
     if (!result.ok)
         return std::nullopt;
     return QString::fromUtf8(result.out);
@@ -326,8 +349,11 @@ std::optional<QString> XSession::clipboard() const
 
 QImage XSession::screenshot() const
 {
-    const ToolResult result = run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    return result.ok ? QImage::fromData(result.out, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
+    const ToolResult result =
+        run(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    return result.ok ? QImage::fromData(result.out, "PNG").convertToFormat(QImage::Format_RGB32)
+                     : QImage();
 }
 
 QSize XSession::screenSize() const
@@ -336,7 +362,8 @@ QSize XSession::screenSize() const
     return QSize(field(text, QStringLiteral("Width")), field(text, QStringLiteral("Height")));
 }
 
-RunningProgram::RunningProgram(const XSession &session, const QString &program, const QStringList &arguments)
+RunningProgram::RunningProgram(const XSession &session, const QString &program,
+                               const QStringList &arguments)
     : session(session), program(program), arguments(arguments)
 {
 }
@@ -369,7 +396,8 @@ bool RunningProgram::start(QString *error)
         30000);
     if (!shown) {
         *error = running() ? QStringLiteral("no window \"Vexlo\" managed by the window manager")
-                           : QStringLiteral("the program ended at start, exit code %1").arg(process.exitCode());
+                           : QStringLiteral("the program ended at start, exit code %1")
+                                 .arg(process.exitCode());
         return false;
     }
     return true;

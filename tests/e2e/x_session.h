@@ -65,7 +65,8 @@ public:
 
     // Top-level windows whose name matches the regular expression, of one process when
     // pid is given; with visibleOnly, only those that are mapped.
-    QList<WindowId> windows(const QString &nameRegex, qint64 pid = 0, bool visibleOnly = true) const;
+    QList<WindowId> windows(const QString &nameRegex, qint64 pid = 0,
+                            bool visibleOnly = true) const;
     // The window's own rectangle on the screen, without the frame.
     QRect geometry(WindowId window) const;
     std::optional<FrameExtents> frameExtents(WindowId window) const;
@@ -101,7 +102,8 @@ public:
     // The main window's client area, below its menu bar.
     static constexpr QSize clientSize{596, 465};
 
-    RunningProgram(const XSession &session, const QString &program, const QStringList &arguments = {});
+    RunningProgram(const XSession &session, const QString &program,
+                   const QStringList &arguments = {});
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
     ~RunningProgram();

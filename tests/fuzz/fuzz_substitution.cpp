@@ -66,7 +66,8 @@ QString settledAlphabet(QStringView units)
     QSet<char16_t> seen;
     for (const QChar c : units) {
         const char16_t u = c.unicode();
-        if (c.isSurrogate() || seen.contains(u) || lower_case(QStringView(&u, 1)) != QStringView(&u, 1))
+        if (c.isSurrogate() || seen.contains(u)
+            || lower_case(QStringView(&u, 1)) != QStringView(&u, 1))
             continue;
         seen.insert(u);
         alphabet.append(c);
@@ -103,14 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(substituted.size() == text.size(), "no repeat in search keeps the length");
 
     const qsizetype inputLimit = qsizetype(data[size - 1]) * text.size() / 64;
-    for (const qsizetype limit : {substituted.size(), substituted.size() - 1, inputLimit, max_result_length}) {
+    for (const qsizetype limit :
+         {substituted.size(), substituted.size() - 1, inputLimit, max_result_length}) {
         if (limit < 0)
             continue;
         const std::optional<QString> capped = substitute_capped(text, search, output, limit);
         check(capped.has_value() == (substituted.size() <= limit),
               "substitute_capped refuses exactly when the result is longer than the limit");
         if (capped)
-            check(*capped == substituted, "substitute_capped within the limit gives the whole result");
+            check(*capped == substituted,
+                  "substitute_capped within the limit gives the whole result");
     }
 
     // A bijective pair: a settled alphabet and a rotation of it by an amount from the input.

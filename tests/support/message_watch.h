@@ -27,7 +27,7 @@ public:
     };
 
     std::function<void()> onShow; // runs while the box is on the screen, before OK
-    QList<Shown> shown;           // every box, in the order they showed
+    QList<Shown> shown; // every box, in the order they showed
 
     MessageWatch() { qApp->installEventFilter(this); }
     ~MessageWatch() override { qApp->removeEventFilter(this); }

@@ -87,8 +87,8 @@ void TestForms::twipsRoundToPixels_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QRect>("pixels");
     QTest::newRow("whole pixels") << QRect(960, 5520, 7815, 285) << QRect(64, 368, 521, 19);
-    QTest::newRow("36⅔ pixels round to 37") << QRect(7200, 6390, 1455, 550)
-                                             << QRect(480, 426, 97, 37);
+    QTest::newRow("36⅔ pixels round to 37")
+        << QRect(7200, 6390, 1455, 550) << QRect(480, 426, 97, 37);
     QTest::newRow("a third rounds down") << QRect(5, 5, 20, 20) << QRect(0, 0, 1, 1);
     QTest::newRow("half rounds up") << QRect(8, 22, 23, 0) << QRect(1, 1, 2, 0);
 }
@@ -107,15 +107,13 @@ void TestForms::colourValues_data()
     QTest::addColumn<QColor>("expected");
     QTest::newRow("green 192") << quint32(0x0000C000) << QColor(0, 192, 0);
     QTest::newRow("red 255") << quint32(0x000000FF) << QColor(255, 0, 0);
-    QTest::newRow("blue green red in that order")
-        << quint32(0x00C0E0FF) << QColor(255, 224, 192);
+    QTest::newRow("blue green red in that order") << quint32(0x00C0E0FF) << QColor(255, 224, 192);
     QTest::newRow("5 window background") << quint32(0x80000005) << palette.color(QPalette::Base);
     QTest::newRow("8 window text") << quint32(0x80000008) << palette.color(QPalette::Text);
     QTest::newRow("14 highlight text")
         << quint32(0x8000000E) << palette.color(QPalette::HighlightedText);
     QTest::newRow("15 button face") << quint32(0x8000000F) << palette.color(QPalette::Button);
-    QTest::newRow("18 button text")
-        << quint32(0x80000012) << palette.color(QPalette::ButtonText);
+    QTest::newRow("18 button text") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
     QTest::newRow("an unknown system colour") << quint32(0x80000063) << QColor();
 }
 
@@ -149,8 +147,7 @@ void TestForms::textAreaRoundTrip_data()
     QTest::newRow("lone low surrogate") << units({0xDC00, u'b'}) << 1;
     QTest::newRow("surrogate pair") << units({u'a', 0xD83D, 0xDE00, u'b'}) << 1;
     QTest::newRow("noncharacter U+FFFF and BOM") << units({0xFFFF, 0xFEFF}) << 1;
-    QTest::newRow("tab, vertical tab, form feed, NEL")
-        << units({u'\t', u'\v', u'\f', 0x0085}) << 1;
+    QTest::newRow("tab, vertical tab, form feed, NEL") << units({u'\t', u'\v', u'\f', 0x0085}) << 1;
     QTest::newRow("Arabic, right to left") << QStringLiteral("مرحبا بالعالم\r\nabc") << 2;
     QTest::newRow("past QLineEdit's 32767") << QString(40000, u'x') << 1;
 }
@@ -176,8 +173,7 @@ void TestForms::textAreaKeepsBreakKindsWhileEdited_data()
         << QStringLiteral("ab\r\ncd") << 1 << int(Qt::Key_Return) << 0
         << QStringLiteral("a\nb\r\ncd");
     QTest::newRow("Enter at the end of the text")
-        << QStringLiteral("ab\rcd") << 5 << int(Qt::Key_Enter) << 0
-        << QStringLiteral("ab\rcd\n");
+        << QStringLiteral("ab\rcd") << 5 << int(Qt::Key_Enter) << 0 << QStringLiteral("ab\rcd\n");
     QTest::newRow("Shift+Enter starts a line too")
         << QStringLiteral("ab\r\ncd") << 4 << int(Qt::Key_Return) << int(Qt::ShiftModifier)
         << QStringLiteral("ab\r\nc\nd");
@@ -305,10 +301,10 @@ void TestForms::textAreaLengthFollowsEdits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::addColumn<int>("key");     // pressed when nothing is pasted
+    QTest::addColumn<int>("key"); // pressed when nothing is pasted
     QTest::addColumn<QString>("pasted");
-    const QString everyBreak = units({u'a', u'\r', u'\n', u'b', u'\r', u'c', u'\n', u'd', 0x2029, u'e',
-                                      0xFDD0, u'f', 0xFDD1, u'g'});
+    const QString everyBreak = units({u'a', u'\r', u'\n', u'b', u'\r', u'c', u'\n', u'd', 0x2029,
+                                      u'e', 0xFDD0, u'f', 0xFDD1, u'g'});
     QTest::newRow("Enter inside a CR LF line")
         << QStringLiteral("ab\r\ncd") << 1 << 1 << int(Qt::Key_Return) << QString();
     QTest::newRow("Enter after a closing CR LF")
@@ -410,8 +406,7 @@ void TestForms::textBoxRoundTrip_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("past QLineEdit's 32767") << QString(40000, u'x');
     QTest::newRow("line breaks, NUL, lone surrogate, no-break space")
-        << (QStringLiteral("a\r\nb\n") + QChar(0) + QChar(0xD800) + QChar(0xA0)
-            + QChar(0x2028));
+        << (QStringLiteral("a\r\nb\n") + QChar(0) + QChar(0xD800) + QChar(0xA0) + QChar(0x2028));
     QTest::newRow("blanks at both ends") << QStringLiteral("  abc  ");
 }
 
@@ -486,7 +481,8 @@ void TestForms::labelButtonEvents_data()
         << int(Qt::LeftButton) << true << outside
         << QStringList{"down 1", "up 1", "click", "down 1", "up 1"};
     QTest::newRow("right, a quick second press: down and up again")
-        << int(Qt::RightButton) << true << inside << QStringList{"down 2", "up 2", "down 2", "up 2"};
+        << int(Qt::RightButton) << true << inside
+        << QStringList{"down 2", "up 2", "down 2", "up 2"};
 }
 
 void TestForms::labelButtonEvents()
@@ -552,8 +548,8 @@ void TestForms::labelButtonPaintsOnlyItsBorder()
     for (const QPoint &p : {QPoint(10, 10), QPoint(39, 10), QPoint(10, 29), QPoint(39, 29),
                             QPoint(25, 10), QPoint(10, 20)})
         QCOMPARE(shot.pixelColor(p), QColor(Qt::black));
-    for (const QPoint &p : {QPoint(11, 11), QPoint(38, 28), QPoint(25, 20), QPoint(9, 9),
-                            QPoint(40, 30)})
+    for (const QPoint &p :
+         {QPoint(11, 11), QPoint(38, 28), QPoint(25, 20), QPoint(9, 9), QPoint(40, 30)})
         QCOMPARE(shot.pixelColor(p), QColor(Qt::yellow));
 
     label->setBorderStyle(forms::LabelButton::BorderStyle::None);

@@ -19,8 +19,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -33,8 +33,8 @@ using forms::LabelButton;
 
 namespace {
 
-const QStringList labelButtonNames = {"code_button", "decode_button", "random_button",
-                                      "clear_button", "about_button", "exit_button"};
+const QStringList labelButtonNames = {"code_button",  "decode_button", "random_button",
+                                      "clear_button", "about_button",  "exit_button"};
 
 // How a command is given: a click on its label button, or its menu item.
 enum class Control { labelButton, menuItem };
@@ -364,8 +364,11 @@ void TestMainWindow::captionsFitWhole()
         const QLabel *label = find<QLabel>(name);
         QCOMPARE(label->text(), QString::fromLatin1(caption));
         const QRect needed = label->fontMetrics().boundingRect(label->text());
-        QVERIFY2(needed.width() <= label->width() && label->fontMetrics().height() <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2x%3").arg(name).arg(needed.width())
+        QVERIFY2(needed.width() <= label->width()
+                     && label->fontMetrics().height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3")
+                                .arg(name)
+                                .arg(needed.width())
                                 .arg(label->fontMetrics().height())));
     }
 }
@@ -528,11 +531,15 @@ void TestMainWindow::leavingAnAlphabetBoxTests()
 
     QWidget *target = focusTarget(to);
     switch (move) {
-    case Move::tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+    case Move::tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
     case Move::backtab:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         break;
-    case Move::click: clickAt(target->geometry().topLeft() + QPoint(5, 5)); break;
+    case Move::click:
+        clickAt(target->geometry().topLeft() + QPoint(5, 5));
+        break;
     }
     QTRY_COMPARE(messages->shown.size(), 1);
     settle();
@@ -567,8 +574,12 @@ void TestMainWindow::noTestWithoutAMoveBetweenControls()
     focusInto(alpha());
 
     switch (detour) {
-    case Detour::clearFace: clickAt(find<LabelButton>("clear_button")->geometry().center()); break;
-    case Detour::picture: clickAt(QPoint(300, 355)); break;
+    case Detour::clearFace:
+        clickAt(find<LabelButton>("clear_button")->geometry().center());
+        break;
+    case Detour::picture:
+        clickAt(QPoint(300, 355));
+        break;
     case Detour::fileMenu:
         QTest::keyClick(alpha(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
@@ -707,8 +718,8 @@ void TestMainWindow::clickGoesToTheFrontLabel()
     QCOMPARE(clicksOfOneClickAt(point), (QMap<QString, int>{{label, 1}}));
     QVERIFY(bordered().isEmpty());
     if (decodes) {
-        QCOMPARE(text1()->text(), substitute(lower_case(text), default_code_alphabet,
-                                             default_character_alphabet));
+        QCOMPARE(text1()->text(),
+                 substitute(lower_case(text), default_code_alphabet, default_character_alphabet));
     }
 }
 
@@ -748,28 +759,28 @@ void TestMainWindow::pressedLook_data()
     const QPoint offAll(300, 355);
     QTest::newRow("left on Code") << QPoint(70, 50) << int(Qt::LeftButton) << QPoint(70, 50)
                                   << "code_button" << false;
-    QTest::newRow("right on Random") << QPoint(280, 50) << int(Qt::RightButton)
-                                     << QPoint(280, 50) << "random_button" << false;
-    QTest::newRow("middle on Clear") << QPoint(380, 50) << int(Qt::MiddleButton)
-                                     << QPoint(380, 50) << "clear_button" << false;
+    QTest::newRow("right on Random")
+        << QPoint(280, 50) << int(Qt::RightButton) << QPoint(280, 50) << "random_button" << false;
+    QTest::newRow("middle on Clear")
+        << QPoint(380, 50) << int(Qt::MiddleButton) << QPoint(380, 50) << "clear_button" << false;
     QTest::newRow("left on Decode, released off every label")
         << QPoint(170, 50) << int(Qt::LeftButton) << offAll << "decode_button" << false;
     QTest::newRow("left on About, released on Code")
         << QPoint(480, 50) << int(Qt::LeftButton) << QPoint(70, 50) << "about_button" << false;
-    QTest::newRow("right on the Exit face") << QPoint(528, 444) << int(Qt::RightButton)
-                                            << QPoint(528, 444) << "exit_button" << false;
+    QTest::newRow("right on the Exit face")
+        << QPoint(528, 444) << int(Qt::RightButton) << QPoint(528, 444) << "exit_button" << false;
     QTest::newRow("middle on exit_button's first corner")
         << QPoint(480, 426) << int(Qt::MiddleButton) << QPoint(480, 426) << "exit_button" << false;
     QTest::newRow("right on exit_button's last row, rounded in")
         << QPoint(576, 462) << int(Qt::RightButton) << QPoint(576, 462) << "exit_button" << false;
-    QTest::newRow("right below exit_button") << QPoint(576, 463) << int(Qt::RightButton)
-                                             << QPoint(576, 463) << "" << false;
-    QTest::newRow("left on column 120") << QPoint(120, 40) << int(Qt::LeftButton)
-                                        << offAll << "decode_button" << false;
-    QTest::newRow("right on column 432") << QPoint(432, 40) << int(Qt::RightButton)
-                                         << QPoint(432, 40) << "about_button" << false;
-    QTest::newRow("left in a gap") << QPoint(228, 50) << int(Qt::LeftButton) << QPoint(228, 50)
-                                   << "" << false;
+    QTest::newRow("right below exit_button")
+        << QPoint(576, 463) << int(Qt::RightButton) << QPoint(576, 463) << "" << false;
+    QTest::newRow("left on column 120")
+        << QPoint(120, 40) << int(Qt::LeftButton) << offAll << "decode_button" << false;
+    QTest::newRow("right on column 432")
+        << QPoint(432, 40) << int(Qt::RightButton) << QPoint(432, 40) << "about_button" << false;
+    QTest::newRow("left in a gap")
+        << QPoint(228, 50) << int(Qt::LeftButton) << QPoint(228, 50) << "" << false;
     QTest::newRow("left on Code, a quick second press")
         << QPoint(70, 50) << int(Qt::LeftButton) << QPoint(70, 50) << "code_button" << true;
     QTest::newRow("right on Random, a quick second press")
@@ -890,8 +901,10 @@ void TestMainWindow::accessKeysChooseItems_data()
     QTest::addColumn<QString>("codeAfter");
     const QString dflt = default_code_alphabet.toString();
     QTest::newRow("Alt+A then S") << int(Qt::Key_A) << int(Qt::Key_S) << "sa" << dflt;
-    QTest::newRow("Alt+A then C") << int(Qt::Key_A) << int(Qt::Key_C) << "cmnu" << "x";
-    QTest::newRow("Alt+H then A") << int(Qt::Key_H) << int(Qt::Key_A) << "ha" << "x";
+    QTest::newRow("Alt+A then C") << int(Qt::Key_A) << int(Qt::Key_C) << "cmnu"
+                                  << "x";
+    QTest::newRow("Alt+H then A") << int(Qt::Key_H) << int(Qt::Key_A) << "ha"
+                                  << "x";
 }
 
 void TestMainWindow::accessKeysChooseItems()
@@ -1006,7 +1019,8 @@ void TestMainWindow::exitEndsTheEventLoop_data()
     QTest::newRow("the close box") << ExitBy::closeBox << false << false;
     // With a window of the program still shown, Qt would go on running.
     QTest::newRow("the close box, the About box shown") << ExitBy::closeBox << false << true;
-    QTest::newRow("the Exit face, alphabets unequal, focus in alpha") << ExitBy::face << true << false;
+    QTest::newRow("the Exit face, alphabets unequal, focus in alpha")
+        << ExitBy::face << true << false;
 }
 
 void TestMainWindow::exitEndsTheEventLoop()
@@ -1021,15 +1035,23 @@ void TestMainWindow::exitEndsTheEventLoop()
         window->show_about();
     const int code = runUntilExit([&] {
         switch (how) {
-        case ExitBy::face: clickAt(QPoint(528, 444)); break;
-        case ExitBy::faceCorner: clickAt(QPoint(576, 462)); break;
-        case ExitBy::menuItem: find<QAction>("fx")->trigger(); break;
+        case ExitBy::face:
+            clickAt(QPoint(528, 444));
+            break;
+        case ExitBy::faceCorner:
+            clickAt(QPoint(576, 462));
+            break;
+        case ExitBy::menuItem:
+            find<QAction>("fx")->trigger();
+            break;
         case ExitBy::accessKeys:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
             break;
-        case ExitBy::closeBox: window->windowHandle()->close(); break;
+        case ExitBy::closeBox:
+            window->windowHandle()->close();
+            break;
         }
     });
     QCOMPARE(code, 0);
